@@ -1,7 +1,7 @@
 # What `cmake --install` puts in a prefix: libkiv2 (with its SONAME), the
 # stand-in print library, the headers, kivhost, the CMake package
 # (find_package(kiv2) -> kiv2::kiv2) and kiv2.pc.  The examples are installed
-# as sources, to be built against the package.
+# as sources, to be built against the package, beside the sample matrices.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -13,6 +13,9 @@ set_target_properties(tarlec PROPERTIES INSTALL_RPATH "$ORIGIN")
 file(RELATIVE_PATH KIV2_LIBDIR_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
 target_compile_definitions(kivhost PRIVATE KIV2_LIBDIR_FROM_BIN="${KIV2_LIBDIR_FROM_BIN}")
 set_target_properties(kivhost PROPERTIES INSTALL_RPATH "$ORIGIN/${KIV2_LIBDIR_FROM_BIN}")
+# The sample matrices, which the tour finds from kivhost's own place.
+file(RELATIVE_PATH KIV2_MATRICES_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/kiv2/matrices)
+target_compile_definitions(kivhost PRIVATE KIV2_MATRICES_FROM_BIN="${KIV2_MATRICES_FROM_BIN}")
 
 install(TARGETS kiv2 tarlec EXPORT kiv2Targets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -36,3 +39,4 @@ configure_file(kiv2.pc.in ${PROJECT_BINARY_DIR}/kiv2.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/kiv2.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kiv2/examples)
+install(DIRECTORY data/matrices/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kiv2/matrices)

@@ -23,6 +23,16 @@
 namespace kivhost {
 namespace {
 
+// The folder kivhost runs from, with a trailing slash; empty when unknown.
+std::string program_folder() {
+  char exe[4096];
+  const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (len <= 0) return {};
+  std::string dir(exe, static_cast<std::size_t>(len));
+  dir.erase(dir.rfind('/') + 1);
+  return dir;
+}
+
 using EntryFn = void* (*)(const char*);
 EntryFn g_entry = nullptr;
 
@@ -72,11 +82,8 @@ void print_help() {
 // be relied on: under a sanitizer dlopen is called from the runtime, whose
 // run path it then uses.
 std::string library_beside_program() {
-  char exe[4096];
-  const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (len > 0) {
-    std::string dir(exe, static_cast<std::size_t>(len));
-    dir.erase(dir.rfind('/') + 1);
+  const std::string dir = program_folder();
+  if (!dir.empty()) {
     for (const char* sub : {"", KIV2_LIBDIR_FROM_BIN "/"}) {
       const std::string path = dir + sub + KIV2_LIBRARY_NAME;
       if (access(path.c_str(), R_OK) == 0) return path;
@@ -123,6 +130,18 @@ void* resolve_entry(const char* export_name) {
     std::exit(EXIT_FAILURE);
   }
   return p;
+}
+
+std::string sample_matrix(const char* name) {
+  // Installed: share/kiv2/matrices beside bin/; build tree: the source copy.
+  const std::string dir = program_folder();
+  for (const std::string& folder :
+       {dir.empty() ? std::string() : dir + KIV2_MATRICES_FROM_BIN, std::string(KIVHOST_MATRICES)}) {
+    if (folder.empty()) continue;
+    const std::string path = folder + "/" + name;
+    if (access(path.c_str(), R_OK) == 0) return path;
+  }
+  return {};
 }
 
 void section(const char* title) { std::printf("\n== %s\n", title); }

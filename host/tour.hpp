@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "kiv2.h"
 
@@ -18,6 +19,10 @@ template <class F>
 F resolve(const char* export_name) {
   return reinterpret_cast<F>(resolve_entry(export_name));
 }
+
+// The path of one of the project's sample matrices (data/matrices, installed
+// as share/kiv2/matrices), or empty when it is in neither place.
+std::string sample_matrix(const char* name);
 
 // Prints a stop's heading.
 void section(const char* title);

@@ -152,9 +152,9 @@ void cg_table(const Scs<double>& s) {
 
 void ichol_cg() {
   Scs<double> s;
-  if (!read_scs("../shared/data/matrices/bcsstk01.mtx", &s) &&
-      !read_scs(KIVHOST_MATRICES "/bcsstk01.mtx", &s)) {
-    std::printf("bcsstk01.mtx not found in ../shared/data/matrices: stop skipped\n");
+  const std::string path = kivhost::sample_matrix("bcsstk01.mtx");
+  if (path.empty() || !read_scs(path, &s)) {
+    std::printf("bcsstk01.mtx not found among the sample matrices: stop skipped\n");
     return;
   }
   std::printf("bcsstk01: N = %d, %zu entries in the lower triangle; CG to 1e-10, b = A e\n", s.n,

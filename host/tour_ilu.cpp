@@ -3,6 +3,7 @@
 // F11ZAF, factorised by F11DAF and solved in one call by F11DCF.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,19 +66,15 @@ std::vector<double> read_vector(const std::string& path) {
 }
 
 void ilu_solve() {
-  // From the repository root, as scripts/kivhost.sh runs the tour, or the
-  // collection beside the source tree.
-  std::string dir = "../shared/data/matrices/";
+  const std::string path = kivhost::sample_matrix("sherman1.mtx");
   int n = 0;
   std::vector<double> a;
   std::vector<int> irow, icol;
-  if (!read_matrix(dir + "sherman1.mtx", &n, &a, &irow, &icol)) {
-    dir = KIVHOST_MATRICES "/";
-    if (!read_matrix(dir + "sherman1.mtx", &n, &a, &irow, &icol)) {
-      std::printf("sherman1.mtx not found in ../shared/data/matrices: stop skipped\n");
-      return;
-    }
+  if (path.empty() || !read_matrix(path, &n, &a, &irow, &icol)) {
+    std::printf("sherman1.mtx not found among the sample matrices: stop skipped\n");
+    return;
   }
+  const std::string dir = path.substr(0, path.size() - std::strlen("sherman1.mtx"));
   const std::vector<double> b = read_vector(dir + "sherman1_rhs1.mtx");
   if (static_cast<int>(b.size()) != n) {
     std::printf("sherman1_rhs1.mtx not readable: stop skipped\n");

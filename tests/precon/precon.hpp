@@ -111,7 +111,7 @@ inline std::vector<double> read_vector(const std::string& path) {
 }
 
 inline std::string matrix_path(const std::string& name) {
-  return std::string(KIV2_TEST_DATA) + "/../../../shared/data/matrices/" + name;
+  return std::string(KIV2_TEST_DATA) + "/../../data/matrices/" + name;
 }
 
 // The dense N by N matrix of a CS list, row-major.
