@@ -180,7 +180,8 @@ void read_coordinate(Reader& r, Matrix& m) {
     if (j < 1 || j > m.cols)
       r.fail("column index " + std::to_string(j) + " out of range 1.." + std::to_string(m.cols));
     const std::complex<double> v = value(r, e, 2);
-    const std::string at = "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+    std::string at = "(";
+    at.append(std::to_string(i)).append(1, ',').append(std::to_string(j)).append(1, ')');
     if (m.symmetry != Symmetry::general && j > i)
       r.fail("entry " + at + " above the diagonal: a " +
              std::string(m.symmetry == Symmetry::hermitian ? "hermitian" : "symmetric") +

@@ -67,5 +67,11 @@ run_all pkg-config "$work/pc"
 
 echo "== installed kivhost"
 "$prefix/bin/kivhost" info >/dev/null
+# The installed tour finds the installed sample matrices from any folder.
+tour=$(cd "$work" && "$prefix/bin/kivhost")
+if grep -i "skipped" <<<"$tour" >&2; then
+  echo "check-install: the installed tour skipped a stop" >&2
+  exit 1
+fi
 "$prefix/bin/kivhost" solve "$matrices/sherman1.mtx" "$matrices/sherman1_rhs1.mtx" >/dev/null
 echo "install-and-consume check passed"

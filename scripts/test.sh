@@ -11,12 +11,15 @@ scripts/deps.sh test
 jobs=$(nproc)
 
 echo "== normal build"
-cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV2_BENCH=ON >/dev/null
+cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV2_BENCH=ON -DKIV2_WERROR=ON >/dev/null
 cmake --build build/normal -j"$jobs"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure --timeout 600
 
 echo "== install and consume: the examples against the installed package"
 scripts/check-install.sh build/normal
+
+echo "== a fresh clone with nothing beside it: the main job's tour, every stop"
+scripts/check-clone.sh
 
 echo "== reference manual: every export and argument documented"
 scripts/check-docs.sh build/normal

@@ -104,6 +104,9 @@ int run(Reporter& rep, const Msgs& msg, const RunLabels& lab, int* ifail, const 
     return fail(lab.serious, lab.internal, F::names[which], code);
   };
   char rec[KIV2_RECORD_LEN + 1];
+  // The callers' storage checks refuse N < 1; said here, the lengths below
+  // are known to be in range.
+  if (n < 1) return internal(0, n);
 
   // The infinity norm; symmetric storage adds an off-diagonal entry to its
   // column's sum too.
