@@ -29,7 +29,7 @@ constexpr kiv::Messages kMessages{
     " ** The function returned a value that is not finite:\n    F =%12.4e.",
 };
 
-constexpr double kPi = 3.141592653589793;
+using kiv::kPi;
 constexpr double kHalfPi = 1.5707963267948966;
 
 // Initial steps and halvings by accuracy class (1, 2) and NDIM (2, 3, 4).

@@ -2,12 +2,13 @@
 // the complementary angle beyond.
 #include <cmath>
 
+#include "frame/constants.hpp"
 #include "frame/errors.hpp"
 #include "special/special.hpp"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using kiv::kPi;
 constexpr double kHalfPi = 1.570796326794897;
 
 // P(4x^2 - 1) approximates arcsin(x)/x for x^2 <= 1/2; a0 = pi/3.
