@@ -120,7 +120,6 @@ int KIV_CALL F03AFF(int n, double, double* a, int ia, double* detf, int* dete, d
 // IX too small for X is an error of the dimension kind (2) as well: the
 // inverse is not formed into memory the caller does not have.
 int KIV_CALL F01AAZ(double* a, int ia, int n, double* x, int ix, double* piv, int* ifail) {
-  const int caller = *ifail;
   int ierr = 0;
   if (n >= 0 && ix < std::max(1, n)) {
     ierr = 2;
@@ -131,7 +130,11 @@ int KIV_CALL F01AAZ(double* a, int ia, int n, double* x, int ix, double* piv, in
     int dete;
     ierr = F03AFF(n, kiv::kEps, a, ia, &detf, &dete, piv, record, &inner, KIV2_RECORD_LEN);
   }
-  if (ierr != 0) return *ifail = ERROR_EXIT(caller, ierr, "F01AAZ", 0, nullptr, 6, kiv::kLineLen);
+  if (ierr != 0) {
+    kiv::Reporter rep("F01AAZ", nullptr, 0);
+    rep.fail_silently(ierr);
+    return rep.finish(ifail);
+  }
 
   // The diagonal through column offsets: the stride IX + 1 is no int when
   // IX is the largest one.

@@ -109,6 +109,13 @@ class Reporter {
       compose_lines(m, v.data(), v.size());
   }
 
+  // Reports error IERR with no message lines and no newline: for internal
+  // routines whose caller tells the user what went wrong.
+  void fail_silently(int ierr) {
+    ierr_ = ierr;
+    nlines_ = 0;
+  }
+
   // Closes the call: applies the IFAIL convention through ERROR_EXIT,
   // stores the new IFAIL and returns it.  May end the process.
   int finish(int* ifail);
