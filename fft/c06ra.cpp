@@ -38,10 +38,7 @@ struct Cols {
 template <class Fn>
 void for_angles(int last, long long den, Fn&& fn) {
   constexpr int kSpan = 64;
-  auto root = [den](long long j) {
-    const double a = kPi * (static_cast<double>(j) / static_cast<double>(den));
-    return C{std::cos(a), std::sin(a)};
-  };
+  auto root = [den](long long j) { return conj(unit_root(j, 2 * den)); };
   C near[kSpan];
   for (int d = 0; d < kSpan && d <= last; ++d) near[d] = root(d);
   for (int j0 = 0; j0 <= last; j0 += kSpan) {

@@ -46,9 +46,13 @@ inline constexpr int kComplexTooMany = 31;
 // number of factors, kComplexTooMany when there would be more than 30.
 int complex_factorise(int n, int* factors);
 
-// exp(-2 pi i r/n) as (cos, -sin), to working precision.
-struct C;
-C unit_root(long r, long n);
+// exp(-2 pi i r/n) as (cos, -sin), correctly rounded but for rare values
+// within 2^-70 of a rounding boundary; the same bits on every platform.
+// Every root and twiddle of the engines comes from here.
+struct C {
+  double r, i;
+};
+C unit_root(long long r, long long n);
 
 // The twiddle rows of a factor list (N-1 values): for each factor F in list
 // order, m the product of the factors before it and L = N/(m F), rows

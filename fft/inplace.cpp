@@ -44,10 +44,9 @@ void permute(int n, const int* digits, double* x, double* work, bool gather) {
 
 template <int F>
 void pass(bool analysis, int n, int m, double* x) {
-  const double step = 2.0 * kPi / (F * m);
   // Powers of one root per index j: the cosine and sine are taken once.
-  auto twiddles = [step](int j, C* w) {
-    const C w1 = {std::cos(step * j), -std::sin(step * j)};
+  auto twiddles = [m](int j, C* w) {
+    const C w1 = unit_root(j, static_cast<long long>(F) * m);
     w[1] = w1;
     for (int o = 2; o < F; ++o) w[o] = mul(w[o - 1], w1);
   };
