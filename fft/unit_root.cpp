@@ -7,11 +7,11 @@
 // a = k pi/256 and |b| <= pi/512, and
 //   sin(a + b) = sin a + (sin a (cos b - 1) + cos a sin b),
 //   cos(a + b) = cos a + (cos a (cos b - 1) - sin a sin b)
-// in double-double, from a table of sin a, cos a made at compile time by
-// Taylor series in double-double and short series for b.  The sum carries
-// about 2^-70 relative error before its final rounding, so the results are
-// the correctly rounded values but for the rare value that close to a
-// rounding boundary.
+// from a table of sin a, cos a in double-double made at compile time by
+// Taylor series, short series for b, and exact products for the leading
+// terms.  The sum carries about 2^-65 relative error before its final
+// rounding, so the results are the correctly rounded values but for the
+// rare value that close to a rounding boundary.
 #include <cstdint>
 
 #include "fft/dft.hpp"
@@ -91,43 +91,46 @@ constexpr Table kTable;
 
 // cos and sin of (pi/2) t for t = rest/n in [0, 1/2].
 C quarter_sincos(std::int64_t rest, std::int64_t n) {
-  // k = round(128 t); b = (pi/2)(t - k/128) = (pi/256) e/n, |e| <= n/2.
-  const std::int64_t k = (256 * rest + n) / (2 * n);
-  const std::int64_t e = 128 * rest - k * n;
-  const double de = static_cast<double>(e), dn = static_cast<double>(n);
+  // k near 128 t (a tie may go either way: the series below hold for
+  // |b| <= 3 pi/512), b = (pi/2)(t - k/128) = (pi/256) e/n.
+  const double dn = static_cast<double>(n);
+  const std::int64_t k = static_cast<std::int64_t>(128.0 * static_cast<double>(rest) / dn + 0.5);
+  const double de = static_cast<double>(128 * rest - k * n);
+  // b = bh + bl to about 2^-106 relative: e/n as qh + ql, times pi/256.
   const double qh = de / dn;
   const DD p = two_prod(qh, dn);
-  const DD q = quick_two_sum(qh, ((de - p.hi) - p.lo) / dn);
-  const DD b = add(mul(DD{kPi256[0], kPi256[1]}, q), DD{kPi256[2] * q.hi, 0.0});
+  const double ql = ((de - p.hi) - p.lo) / dn;
+  const DD b0 = two_prod(kPi256[0], qh);
+  const double bh = b0.hi, bl = b0.lo + (kPi256[0] * ql + kPi256[1] * qh);
 
-  // sin b = b + b z (-1/6 + z/120 - ...), cos b - 1 = -b^2/2 + z^2/24 - ...
-  const double z = b.hi * b.hi;
+  // sin b - b and cos b - 1, small beside b and 1: plain doubles suffice.
+  const double z = bh * bh;
   const double sin_tail =
-      b.hi * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
-  const DD sb = add(b, DD{sin_tail, 0.0});
-  DD b2 = two_prod(b.hi, b.hi);
-  b2 = quick_two_sum(b2.hi, b2.lo + 2.0 * b.hi * b.lo);
-  const double cos_tail = z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)));
-  const DD cm1 = add(DD{-0.5 * b2.hi, -0.5 * b2.lo}, DD{cos_tail, 0.0});
+      bh * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
+  const DD zz = two_prod(bh, bh);
+  const double cm1 = -0.5 * zz.hi + ((-0.5 * zz.lo - bh * bl) +
+                                      z * z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
+  const double sb_lo = bl + sin_tail;  // sin b = bh + sb_lo
 
+  // sin(a+b) = sa + sa cm1 + ca sin b, cos(a+b) = ca + ca cm1 - sa sin b:
+  // the leading products exact, the rest below 2^-60 of the result.
   const SinCos& a = kTable.at[k];
-  const DD s = add(a.s, add(mul(a.s, cm1), mul(a.c, sb)));
-  const DD c = add(a.c, add(mul(a.c, cm1), neg(mul(a.s, sb))));
-  return {c.hi + c.lo, s.hi + s.lo};
+  const DD cs = two_prod(a.c.hi, bh), ss = two_prod(a.s.hi, bh);
+  const DD s1 = two_sum(a.s.hi, cs.hi), c1 = two_sum(a.c.hi, -ss.hi);
+  const double s_rest =
+      s1.lo + (a.s.lo + cs.lo + (a.c.hi * sb_lo + a.c.lo * bh + a.s.hi * cm1));
+  const double c_rest =
+      c1.lo + (a.c.lo - ss.lo + (a.c.hi * cm1 - a.s.hi * sb_lo - a.s.lo * bh));
+  return {c1.hi + c_rest, s1.hi + s_rest};
 }
 
 }  // namespace
 
-C unit_root(long long r, long long n) {
-  r %= n;
-  if (r < 0) r += n;
-  // The angle 2 pi r/n as quarter turns and (pi/2) rest/n within the next
-  // quarter; past its middle, the complement's sine and cosine exchanged.
-  const std::int64_t quad = 4 * r / n;
-  std::int64_t rest = 4 * r - quad * n;
-  const bool upper = 2 * rest > n;
-  if (upper) rest = n - rest;
-  const C cs = quarter_sincos(rest, n);
+namespace {
+
+// The quarter turns and the reflection: (c, s) of the reduced angle to
+// exp(-2 pi i r/n) as (cos, -sin).
+C turn(C cs, int quad, bool upper) {
   double c = upper ? cs.i : cs.r, s = upper ? cs.r : cs.i;
   switch (quad) {  // turn by quarters: (c, s) -> (-s, c)
     case 1: {
@@ -147,6 +150,60 @@ C unit_root(long long r, long long n) {
       break;
   }
   return {c, -s};
+}
+
+}  // namespace
+
+C unit_root(long long r, long long n) {
+  if (r < 0 || r >= n) {
+    r %= n;
+    if (r < 0) r += n;
+  }
+  // The angle 2 pi r/n as quarter turns and (pi/2) rest/n within the next
+  // quarter; past its middle, the complement's sine and cosine exchanged.
+  const int quad = static_cast<int>(4 * r / n);
+  std::int64_t rest = 4 * r - quad * n;
+  const bool upper = 2 * rest > n;
+  if (upper) rest = n - rest;
+  return turn(quarter_sincos(rest, n), quad, upper);
+}
+
+UnitRoots::UnitRoots(long long n) : n_(n) {
+  // Digits of the reduced angle's rest <= n/2, the fewest levels of at
+  // most 256 exact roots, each level as short as it can be.
+  const long long top = n / 2 + 1;
+  int bits = 0;
+  while ((1LL << bits) < top) ++bits;
+  levels_ = (bits + 7) / 8;
+  if (levels_ == 0) levels_ = 1;
+  bits_ = (bits + levels_ - 1) / levels_;
+  for (int l = 0; l < levels_; ++l) {
+    const long long unit = 1LL << (bits_ * l);
+    for (long long d = 0; d < (1LL << bits_); ++d)
+      digit_[l][d] = d * unit <= n / 2 ? quarter_sincos(d * unit, n) : C{0.0, 0.0};
+  }
+}
+
+C UnitRoots::operator()(long long r) const {
+  const long long n = n_;
+  if (r < 0 || r >= n) {
+    r %= n;
+    if (r < 0) r += n;
+  }
+  const long long r4 = 4 * r;
+  const int quad = r4 < 2 * n ? (r4 < n ? 0 : 1) : (r4 < 3 * n ? 2 : 3);
+  long long rest = r4 - quad * n;
+  const bool upper = 2 * rest > n;
+  if (upper) rest = n - rest;
+  // Highest digit first, each product of (cos, sin) pairs in one order.
+  const int mask = (1 << bits_) - 1;
+  int l = levels_ - 1;
+  C cs = digit_[l][(rest >> (bits_ * l)) & mask];
+  for (--l; l >= 0; --l) {
+    const C d = digit_[l][(rest >> (bits_ * l)) & mask];
+    cs = {cs.r * d.r - cs.i * d.i, cs.r * d.i + cs.i * d.r};
+  }
+  return turn(cs, quad, upper);
 }
 
 }  // namespace kiv::fft

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -84,6 +85,29 @@ TEST(UnitRoot, CorrectlyRoundedAgainstLongDouble) {
   // The long double reference leaves only a few values undecided.
   EXPECT_LT(t.undecided * 1000, t.checked) << t.undecided << " of " << t.checked;
   RecordProperty("undecided", static_cast<int>(t.undecided));
+}
+
+// The products of exact roots: within a few ulps of the reference, and the
+// exact roots themselves where one level suffices (N/2 below 256).
+TEST(UnitRoot, ManyRootsOfOneLengthStayWithinAFewUlps) {
+  std::mt19937_64 gen(7);
+  for (long long n : {2LL, 7LL, 510LL, 4096LL, 100003LL, 262144LL, 1LL << 24, 2147483647LL}) {
+    const kiv::fft::UnitRoots roots(n);
+    double worst = 0;
+    for (int i = 0; i < 20000; ++i) {
+      const long long r = i < 600 ? i % n : static_cast<long long>(gen() % n);
+      const kiv::fft::C w = roots(r);
+      long double c, s;
+      reference(r, n, &c, &s);
+      worst = std::max({worst, static_cast<double>(std::fabs(w.r - c)),
+                        static_cast<double>(std::fabs(w.i + s))});
+      if (n <= 510) {
+        EXPECT_EQ(w.r, kiv::fft::unit_root(r, n).r) << r << " " << n;
+        EXPECT_EQ(w.i, kiv::fft::unit_root(r, n).i) << r << " " << n;
+      }
+    }
+    EXPECT_LE(worst, 4 * 0x1p-53) << n;
+  }
 }
 
 }  // namespace
