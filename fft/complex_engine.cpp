@@ -196,18 +196,38 @@ int complex_factorise(int n, int* factors) {
 }
 
 void twiddle_rows(int n, const int* factors, double* re, double* im, int stride) {
+  // Entry t of a long row is the product of a root at t0, a multiple of the
+  // span, and one of span roots for t - t0: one multiplication per entry,
+  // span + L/span roots per row (the span near sqrt L makes that least).
   if (n <= 1) return;
+  constexpr int kMaxSpan = 256;
   const UnitRoots root(n);
   long at = 0;
+  auto put = [&](C w) {
+    re[stride * at] = w.r;
+    im[stride * at] = w.i;
+    ++at;
+  };
   for (int k = 0, m = 1; factors[k] != 0; m *= factors[k], ++k) {
     const int f = factors[k], L = n / (m * f);
+    int span = 4;
+    while (span < kMaxSpan && static_cast<long>(span) * span < L) span *= 2;
     for (int q = 1; q < f; ++q) {
-      const long step = static_cast<long>(q) * m;  // q m t < f m L = N
-      for (int t = 0; t < L; ++t, ++at) {
-        // A row of a factor of 7 or more starts with the radix's own root.
-        const C w = t == 0 && f >= 7 ? root(static_cast<long long>(q) * m * L) : root(step * t);
-        re[stride * at] = w.r;
-        im[stride * at] = w.i;
+      const long long step = static_cast<long long>(q) * m;  // q m t < f m L = N
+      if (L <= span) {
+        for (int t = 0; t < L; ++t) put(root(step * t));
+      } else {
+        C near[kMaxSpan];
+        for (int d = 0; d < span; ++d) near[d] = root(step * d);
+        for (int t0 = 0; t0 < L; t0 += span) {
+          const C base = root(step * t0);
+          for (int d = 0; d < span && t0 + d < L; ++d) put(d == 0 ? base : mul(base, near[d]));
+        }
+      }
+      if (f >= 7) {  // the row starts with the radix's own root
+        at -= L;
+        put(root(step * L));
+        at += L - 1;
       }
     }
   }
