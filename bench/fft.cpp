@@ -16,6 +16,8 @@
 // transforms its own output and drifts to subnormal numbers.  "mflops" is
 // 5 N log2 N (complex) or 2.5 N log2 N per sequence (real) over the time.
 // Run with --benchmark_repetitions=5: the ratios are then of the medians.
+// "kiv" runs on the path the library chooses; where the machine has more
+// than one, "kiv@<path>" repeats each case forced onto every path.
 #include "fft/fft.hpp"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/dispatch.hpp"
 #include "kiv2.h"
 
 #ifdef KIV2_HAVE_FFTW
@@ -284,6 +287,19 @@ const int kPrimes[] = {1009, 65537, 100003, 1000003};
 
 void add(const std::string& name, std::function<void(benchmark::State&)> fn) {
   benchmark::RegisterBenchmark(name.c_str(), fn)->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
+  if (name.rfind("kiv/", 0) != 0 || kiv::best_path() == kiv::Path::sse2) return;
+  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
+    const kiv::Path path = static_cast<kiv::Path>(p);
+    const std::string forced = "kiv@" + std::string(kiv::path_name(path)) + name.substr(3);
+    benchmark::RegisterBenchmark(forced.c_str(),
+                                 [fn, path](benchmark::State& st) {
+                                   const kiv::Path was = kiv::dispatch_testing::force_path(path);
+                                   fn(st);
+                                   kiv::dispatch_testing::force_path(was);
+                                 })
+        ->MinTime(kMinTime)
+        ->Unit(benchmark::kMicrosecond);
+  }
 }
 
 void register_all() {

@@ -168,18 +168,12 @@ void real_prepare(int m, int n, RealPlan* plan, double* work) {
   plan->halved = true;
   const Halved h(n, work);
   complex_table(n / 2, plan->factors, h.table);
-  // exp(-2 pi i k/N), k <= N/4: exact roots at multiples of 64 times exact
-  // roots below 64.
-  constexpr int kSpan = 64;
-  C near[kSpan];
-  for (int d = 0; d < kSpan; ++d) near[d] = unit_root(d, n);
-  for (int k0 = 0; 4 * k0 <= n; k0 += kSpan) {
-    const C base = unit_root(k0, n);
-    for (int d = 0; d < kSpan && 4 * (k0 + d) <= n; ++d) {
-      const C w = d == 0 ? base : mul(base, near[d]);
-      h.roots[2 * (k0 + d)] = w.r;
-      h.roots[2 * (k0 + d) + 1] = w.i;
-    }
+  // exp(-2 pi i k/N), k <= N/4.
+  const UnitRoots root(n);
+  for (int k = 0; 4 * k <= n; ++k) {
+    const C w = root(k);
+    h.roots[2 * k] = w.r;
+    h.roots[2 * k + 1] = w.i;
   }
 }
 

@@ -33,23 +33,13 @@ struct Cols {
 };
 
 // Calls FN(j, cos(pi j/DEN), sin(pi j/DEN)) for j = 1 .. LAST (2 LAST <=
-// DEN).  Each value is a correctly rounded root at a multiple of the span
-// times one of the span's own: an ulp or two, for few sines and cosines.
+// DEN), the roots of 2 DEN that every engine uses.
 template <class Fn>
 void for_angles(int last, long long den, Fn&& fn) {
-  constexpr int kSpan = 64;
-  auto root = [den](long long j) {
-    const double a = kPi * (static_cast<double>(j) / static_cast<double>(den));
-    return C{std::cos(a), std::sin(a)};
-  };
-  C near[kSpan];
-  for (int d = 0; d < kSpan && d <= last; ++d) near[d] = root(d);
-  for (int j0 = 0; j0 <= last; j0 += kSpan) {
-    const C base = root(j0);
-    for (int d = j0 == 0 ? 1 : 0; d < kSpan && j0 + d <= last; ++d) {
-      const C w = d == 0 ? base : mul(base, near[d]);
-      fn(j0 + d, w.r, w.i);
-    }
+  const UnitRoots root(2 * den);
+  for (int j = 1; j <= last; ++j) {
+    const C w = root(j);
+    fn(j, w.r, -w.i);
   }
 }
 

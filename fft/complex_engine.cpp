@@ -12,6 +12,8 @@
 #include "fft/prime_dft.hpp"
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
+#include "fft/kernels.hpp"
+#include "frame/dispatch.hpp"
 
 namespace kiv::fft {
 namespace {
@@ -44,47 +46,6 @@ inline V load(const double* a, long k) {
   return x;
 }
 inline void store(double* a, long k, V x) { std::memcpy(a + 2 * k, &x.v, sizeof x.v); }
-
-// F known at compile time (2, 3, 4, 5 and the small odd primes).
-// The last pass (L = 1) multiplies by SCALE as it stores.
-template <int F, bool Fwd>
-void pass(int L, int m, const double* a, double* b, const double* rows, const Roots& roots,
-          double scale) {
-  const long lf = static_cast<long>(L) * F, lm = static_cast<long>(L) * m;
-  if (L == 1) {  // the last pass: no twiddles, j runs along the data
-    for (int j = 0; j < m; ++j) {
-      V x[F];
-#pragma GCC unroll 19
-      for (int p = 0; p < F; ++p) x[p] = load(a, p + F * j);
-      dft<F, Fwd>(x, roots);
-#pragma GCC unroll 19
-      for (int q = 0; q < F; ++q) store(b, j + m * q, scale * x[q]);
-    }
-    return;
-  }
-  for (int j = 0; j < m; ++j) {
-    const double* aj = a + 2 * lf * j;
-    double* bj = b + 2 * L * j;
-    {  // i = 0: every twiddle is 1
-      V x[F];
-#pragma GCC unroll 19
-      for (int p = 0; p < F; ++p) x[p] = load(aj, L * p);
-      dft<F, Fwd>(x, roots);
-#pragma GCC unroll 19
-      for (int q = 0; q < F; ++q) store(bj, lm * q, x[q]);
-    }
-    for (int i = 1; i < L; ++i) {
-      V x[F];
-#pragma GCC unroll 19
-      for (int p = 0; p < F; ++p) x[p] = load(aj, i + L * p);
-      dft<F, Fwd>(x, roots);
-      store(bj, i, x[0]);
-#pragma GCC unroll 19
-      for (int q = 1; q < F; ++q)
-        store(bj, i + lm * q, twiddle<Fwd>(x[q], load(rows, (q - 1) * L + i)));
-    }
-  }
-}
 
 // A large prime F: each DFT through the chirp convolution.  False when
 // its scratch cannot be had.
@@ -157,26 +118,17 @@ void general_pass(int f, int L, int m, const double* a, double* b, const double*
   }
 }
 
+// The factors with kernels of their own, dispatched to the widest path.
+bool own_kernel(int f) { return f <= 5 || f == 7 || f == 11 || f == 13; }
+
+const ComplexKernels& kernels() {
+  return kernels_for(PathTables<ComplexKernels>{{kComplexSse2, kComplexAvx2, kComplexAvx512}});
+}
+
 template <bool Fwd>
 void run_pass(int f, int L, int m, const double* a, double* b, const double* rows, double scale) {
-  switch (f) {
-    case 2:
-      return pass<2, Fwd>(L, m, a, b, rows, Roots(), scale);
-    case 3:
-      return pass<3, Fwd>(L, m, a, b, rows, Roots(), scale);
-    case 4:
-      return pass<4, Fwd>(L, m, a, b, rows, Roots(), scale);
-    case 5:
-      return pass<5, Fwd>(L, m, a, b, rows, Roots(), scale);
-    case 7:
-      return pass<7, Fwd>(L, m, a, b, rows, Roots(7), scale);
-    case 11:
-      return pass<11, Fwd>(L, m, a, b, rows, Roots(11), scale);
-    case 13:
-      return pass<13, Fwd>(L, m, a, b, rows, Roots(13), scale);
-    default:
-      return general_pass<Fwd>(f, L, m, a, b, rows, scale);
-  }
+  if (own_kernel(f)) return kernels().pass(f, Fwd, L, m, a, b, rows, scale);
+  general_pass<Fwd>(f, L, m, a, b, rows, scale);
 }
 
 // The last pass multiplies by SCALE.
@@ -196,53 +148,6 @@ double* passes(int n, const int* factors, const double* table, double* x, double
   return a;
 }
 
-// The same passes on LANES sequences stored by rows (element k of sequence
-// s at k*LANES + s): each butterfly runs along the lanes with its twiddles
-// loaded once, so the sequences need no transposition.
-template <int F, bool Fwd>
-void lanes_pass(int L, int m, long lanes, const double* a, double* b, const double* rows,
-                const Roots& roots, double scale) {
-  const long in_step = lanes * L, out_step = lanes * L * static_cast<long>(m);
-  for (int j = 0; j < m; ++j)
-    for (int i = 0; i < L; ++i) {
-      V w[F];
-      for (int q = 1; q < F && i > 0; ++q) w[q] = load(rows, static_cast<long>(q - 1) * L + i);
-      const double* src = a + 2 * lanes * (i + static_cast<long>(L) * F * j);
-      double* dst = b + 2 * lanes * (i + static_cast<long>(L) * j);
-      for (long s = 0; s < lanes; ++s) {
-        V x[F];
-#pragma GCC unroll 19
-        for (int p = 0; p < F; ++p) x[p] = load(src, in_step * p + s);
-        dft<F, Fwd>(x, roots);
-        store(dst, s, scale * x[0]);
-#pragma GCC unroll 19
-        for (int q = 1; q < F; ++q)
-          store(dst, out_step * q + s, scale * (i > 0 ? twiddle<Fwd>(x[q], w[q]) : x[q]));
-      }
-    }
-}
-
-template <bool Fwd>
-void run_lanes_pass(int f, int L, int m, long lanes, const double* a, double* b,
-                    const double* rows, double scale) {
-  switch (f) {
-    case 2:
-      return lanes_pass<2, Fwd>(L, m, lanes, a, b, rows, Roots(), scale);
-    case 3:
-      return lanes_pass<3, Fwd>(L, m, lanes, a, b, rows, Roots(), scale);
-    case 4:
-      return lanes_pass<4, Fwd>(L, m, lanes, a, b, rows, Roots(), scale);
-    case 5:
-      return lanes_pass<5, Fwd>(L, m, lanes, a, b, rows, Roots(), scale);
-    case 7:
-      return lanes_pass<7, Fwd>(L, m, lanes, a, b, rows, Roots(7), scale);
-    case 11:
-      return lanes_pass<11, Fwd>(L, m, lanes, a, b, rows, Roots(11), scale);
-    default:
-      return lanes_pass<13, Fwd>(L, m, lanes, a, b, rows, Roots(13), scale);
-  }
-}
-
 template <bool Fwd>
 double* lanes_passes(int n, const int* factors, const double* table, long lanes, double* x,
                      double* y, double scale) {
@@ -251,7 +156,8 @@ double* lanes_passes(int n, const int* factors, const double* table, long lanes,
   long row = 0;
   for (int k = 0, m = 1; n > 1 && factors[k] != 0; ++k) {
     const int f = factors[k], L = n / (m * f);
-    run_lanes_pass<Fwd>(f, L, m, lanes, a, b, table + 2 * row, factors[k + 1] == 0 ? scale : 1.0);
+    kernels().lanes_pass(f, Fwd, L, m, lanes, a, b, table + 2 * row,
+                         factors[k + 1] == 0 ? scale : 1.0);
     row += static_cast<long>(f - 1) * L;
     m *= f;
     std::swap(a, b);
@@ -289,64 +195,38 @@ int complex_factorise(int n, int* factors) {
   return count;
 }
 
-C unit_root(long r, long n) {
-  // The angle 2 pi r/n as a quarter turn count and a part phi <= pi/4 of
-  // the next quarter, so that cos and sin see a small exact argument.
-  r %= n;
-  const long long quad = 4LL * r / n;
-  long long rest = 4LL * r - quad * n;  // the angle within the quarter: (pi/2) rest/n
-  const bool upper = 2 * rest > n;
-  if (upper) rest = n - rest;
-  const double phi = 0.5 * kPi * (static_cast<double>(rest) / n);
-  double c = std::cos(phi), s = std::sin(phi);
-  if (upper) std::swap(c, s);
-  switch (quad) {  // turn by quarters: (c, s) -> (-s, c)
-    case 1:
-      std::swap(c, s), c = -c;
-      break;
-    case 2:
-      c = -c, s = -s;
-      break;
-    case 3:
-      std::swap(c, s), s = -s;
-      break;
-    default:
-      break;
-  }
-  return {c, -s};
-}
-
 void twiddle_rows(int n, const int* factors, double* re, double* im, int stride) {
-  // Entry t of a row is the product of an exact root at t0, a multiple of
-  // the span, and one of span exact roots for t - t0: an ulp or two from the
-  // exact value, for span + L/span sines and cosines per row (the span near
-  // sqrt L makes that least).
+  // Entry t of a long row is the product of a root at t0, a multiple of the
+  // span, and one of span roots for t - t0: one multiplication per entry,
+  // span + L/span roots per row (the span near sqrt L makes that least).
+  if (n <= 1) return;
   constexpr int kMaxSpan = 256;
+  const UnitRoots root(n);
   long at = 0;
   auto put = [&](C w) {
     re[stride * at] = w.r;
     im[stride * at] = w.i;
     ++at;
   };
-  for (int k = 0, m = 1; factors[k] != 0 && n > 1; m *= factors[k], ++k) {
+  for (int k = 0, m = 1; factors[k] != 0; m *= factors[k], ++k) {
     const int f = factors[k], L = n / (m * f);
     int span = 4;
     while (span < kMaxSpan && static_cast<long>(span) * span < L) span *= 2;
     for (int q = 1; q < f; ++q) {
-      const long step = static_cast<long>(q) * m % n;  // the index advances by q m
+      const long long step = static_cast<long long>(q) * m;  // q m t < f m L = N
       if (L <= span) {
-        for (int t = 0; t < L; ++t) put(unit_root(step * t, n));
+        for (int t = 0; t < L; ++t) put(root(step * t));
       } else {
         C near[kMaxSpan];
-        for (int d = 0; d < span; ++d) near[d] = unit_root(step * d, n);
+        for (int d = 0; d < span; ++d) near[d] = root(step * d);
         for (int t0 = 0; t0 < L; t0 += span) {
-          const C base = unit_root(step * t0, n);
+          const C base = root(step * t0);
           for (int d = 0; d < span && t0 + d < L; ++d) put(d == 0 ? base : mul(base, near[d]));
         }
       }
       if (f >= 7) {  // the row starts with the radix's own root
         at -= L;
-        put(unit_root(q, f));
+        put(root(step * L));
         at += L - 1;
       }
     }
@@ -366,7 +246,7 @@ Held complex_passes(bool forward, int n, const int* factors, const double* table
 
 bool lanes_fit(const int* factors) {
   for (int k = 0; factors[k] != 0; ++k)
-    if (factors[k] > 13) return false;
+    if (!own_kernel(factors[k])) return false;
   return true;
 }
 

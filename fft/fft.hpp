@@ -46,9 +46,28 @@ inline constexpr int kComplexTooMany = 31;
 // number of factors, kComplexTooMany when there would be more than 30.
 int complex_factorise(int n, int* factors);
 
-// exp(-2 pi i r/n) as (cos, -sin), to working precision.
-struct C;
-C unit_root(long r, long n);
+// exp(-2 pi i r/n) as (cos, -sin), correctly rounded but for rare values
+// within about 2^-65 of a rounding boundary; the same bits everywhere.
+// Every root and twiddle of the engines comes from here.
+struct C {
+  double r, i;
+};
+C unit_root(long long r, long long n);
+
+// Many roots of one N at little cost: exp(-2 pi i r/N) for any r, the
+// product of up to four of unit_root's values (at most two for N up to
+// 2^17), each one to a few ulps, the same bits everywhere.  About
+// 2 sqrt(N/2) exact roots are made once; 64 KB at most.
+class UnitRoots {
+ public:
+  explicit UnitRoots(long long n);
+  C operator()(long long r) const;
+
+ private:
+  long long n_;
+  int levels_, bits_;
+  C digit_[4][256];
+};
 
 // The twiddle rows of a factor list (N-1 values): for each factor F in list
 // order, m the product of the factors before it and L = N/(m F), rows

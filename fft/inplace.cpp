@@ -44,12 +44,11 @@ void permute(int n, const int* digits, double* x, double* work, bool gather) {
 
 template <int F>
 void pass(bool analysis, int n, int m, double* x) {
-  const double step = 2.0 * kPi / (F * m);
-  // Powers of one root per index j: the cosine and sine are taken once.
-  auto twiddles = [step](int j, C* w) {
-    const C w1 = {std::cos(step * j), -std::sin(step * j)};
-    w[1] = w1;
-    for (int o = 2; o < F; ++o) w[o] = mul(w[o - 1], w1);
+  // The powers w^o of the root of index j, each taken directly (a
+  // recurrence would add an ulp per power).
+  const UnitRoots root(static_cast<long long>(F) * m);
+  auto twiddles = [&root](int j, C* w) {
+    for (int o = 1; o < F; ++o) w[o] = root(static_cast<long long>(o) * j);
   };
   const Roots roots(F % 2 ? F : 1);
   const PassShape g{false, m, 1, n / (F * m), F * m, F * m, m};

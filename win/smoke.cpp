@@ -19,6 +19,7 @@
 
 #include "kiv2.h"
 #include "tarlec.h"
+#include "win/fft_hash.hpp"
 
 namespace {
 
@@ -258,6 +259,25 @@ void fft_round_trip() {
   }
   check(ifail == 0 && ifail2 == 0 && dc && err <= 1e-13 * scale,
         "complex FFT forward and back (C06PCF, _q44888@24)", "error " + std::to_string(err));
+}
+
+// The hash of 13 transforms' outputs: printed for comparison with the line
+// "fft hash on sse2" that the 64-bit Linux build's test_fft prints.
+void fft_hash_line() {
+  if (!present("_q44888@24", "FFT hash (C06PCF)") || !present("_q48967@28", "FFT hash (C06PPF)") ||
+      !present("_q53176@28", "FFT hash (C06PRF)") || !present("_q49041@16", "FFT hash (C06FAF)"))
+    return;
+  fft_hash::Wrappers w;
+  w.c06pcf = entry<decltype(w.c06pcf)>("_q44888@24");
+  w.c06ppf = entry<decltype(w.c06ppf)>("_q48967@28");
+  w.c06prf = entry<decltype(w.c06prf)>("_q53176@28");
+  w.c06faf = entry<decltype(w.c06faf)>("_q49041@16");
+  int failures = 0;
+  const std::uint64_t h = fft_hash::transforms(w, &failures);
+  // Two halves: the C runtime's printf may not know %llx.
+  std::printf("fft hash: %08lx%08lx\n", static_cast<unsigned long>(h >> 32),
+              static_cast<unsigned long>(h & 0xffffffffu));
+  check(failures == 0, "FFT hash transforms (C06PCF, C06PPF, C06PRF, C06FAF)");
 }
 
 // A 2-D transform along every dimension and back (C06PJF), and a sine
@@ -737,6 +757,7 @@ int main(int argc, char** argv) {
   gamma_hard_failure();
   sorting();
   fft_round_trip();
+  fft_hash_line();
   fft_more();
   root_by_callback();
   quartic_zeros();

@@ -6,7 +6,9 @@
 // is faster); run with --benchmark_repetitions=N (N odd, 5 or more) for a
 // median that a single slow repetition cannot move.  When both sides report
 // an "itn" counter (iterations of a solver), a second ratio compares the
-// medians of the time per iteration.
+// medians of the time per iteration.  Labels "kiv@<path>" measure the
+// library forced onto one instruction-set path: each gets its own ratio
+// beside that of "kiv", the path the library chose itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,27 +60,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void print_ratios() const {
     bool header = false;
     for (const auto& [key, label] : order_) {
-      if (label == "kiv") continue;
+      if (library(label)) continue;
       const auto& by_label = samples_.at(key);
-      const auto kiv = by_label.find("kiv");
-      if (kiv == by_label.end()) continue;
-      const Samples& k = kiv->second;
       const Samples& p = by_label.at(label);
-      if (p.time() <= 0 || k.time() <= 0) continue;
-      if (!header) {
-        std::printf("\n%-48s %5s %12s %12s\n", "case (kiv / peer), medians", "reps", "time",
-                    "per itn");
-        header = true;
+      for (const auto& [lib, k] : by_label) {
+        if (!library(lib) || p.time() <= 0 || k.time() <= 0) continue;
+        if (!header) {
+          std::printf("\n%-56s %5s %12s %12s\n", "case (kiv / peer), medians", "reps", "time",
+                      "per itn");
+          header = true;
+        }
+        const std::string path = lib == "kiv" ? "" : " [" + lib.substr(4) + "]";
+        std::printf("%-56s %5zu %12.3f", (key + " vs " + label + path).c_str(),
+                    std::min(k.reps(), p.reps()), k.time() / p.time());
+        if (k.per_itn_time() > 0 && p.per_itn_time() > 0)
+          std::printf(" %12.3f", k.per_itn_time() / p.per_itn_time());
+        std::printf("\n");
       }
-      std::printf("%-48s %5zu %12.3f", (key + " vs " + label).c_str(),
-                  std::min(k.reps(), p.reps()), k.time() / p.time());
-      if (k.per_itn_time() > 0 && p.per_itn_time() > 0)
-        std::printf(" %12.3f", k.per_itn_time() / p.per_itn_time());
-      std::printf("\n");
     }
   }
 
  private:
+  static bool library(const std::string& label) {
+    return label == "kiv" || label.rfind("kiv@", 0) == 0;
+  }
   struct Samples {
     std::vector<double> times, per_itn;
     double median_time = 0, median_per_itn = 0;

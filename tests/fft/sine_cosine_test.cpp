@@ -123,7 +123,8 @@ double bound(Kind kind, int n) {
 }
 
 // M sequences of length N through the routine, each row against its sum.
-void check_case(Kind kind, bool forward, int m, int n) {
+// SLACK widens the bound (the direct kernels of large primes).
+void check_case(Kind kind, bool forward, int m, int n, double slack = 1.0) {
   SCOPED_TRACE(::testing::Message() << kNames[kind] << (forward ? " F" : " B") << " M = " << m
                                     << " N = " << n);
   const QuarterRoots w(n);
@@ -145,7 +146,7 @@ void check_case(Kind kind, bool forward, int m, int n) {
     std::vector<cd> got;
     for (int c = lay.first; c < lay.first + lay.count; ++c) got.push_back(x[s + (c - 1) * m]);
     if (!got.empty()) {
-      EXPECT_LE(fftest::error_ratio(got, refs[s]), bound(kind, n));
+      EXPECT_LE(fftest::error_ratio(got, refs[s]), slack * bound(kind, n));
     }
     const int zero_from = kind == kSine ? n : kind == kCosine || n == 1 ? n + 3 : n + 1;
     for (int c = zero_from; c <= n + 2; ++c) EXPECT_EQ(x[s + (c - 1) * m], 0.0) << c;
@@ -238,8 +239,10 @@ TEST(SineCosine, PrimeFactorsWithoutScratchRunTheDirectKernels) {
     for (int m : {1, 3})
       for (Kind kind : {kSine, kCosine, kQuarterSine, kQuarterCosine}) {
         const int before = g_refused;
-        check_case(kind, true, m, n);
-        if (kind >= kQuarterSine) check_case(kind, false, m, n);
+        // A direct DFT of a prime F sums F terms: its error grows like
+        // sqrt(F), not log F.
+        check_case(kind, true, m, n, 2.0);
+        if (kind >= kQuarterSine) check_case(kind, false, m, n, 2.0);
         EXPECT_GT(g_refused, before) << kNames[kind] << " M = " << m << " N = " << n;
       }
 }

@@ -1,0 +1,120 @@
+// Every dispatched kernel on every path this machine runs, against the
+// baseline path, bit for bit: random data, odd lengths, tails that fill no
+// whole vector, arrays off the vector alignment; then whole transforms
+// through the host wrappers, hashed, on every path.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "fft/kernels.hpp"
+#include "frame/dispatch.hpp"
+#include "kiv2.h"
+#include "win/fft_hash.hpp"
+
+namespace {
+
+namespace kf = kiv::fft;
+using kiv::Path;
+
+// The tables of the paths the machine runs (and the build compiled).
+std::vector<std::pair<Path, const kf::ComplexKernels*>> runnable() {
+  const kf::ComplexKernels* all[] = {kf::kComplexSse2, kf::kComplexAvx2, kf::kComplexAvx512};
+  std::vector<std::pair<Path, const kf::ComplexKernels*>> v;
+  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p)
+    if (all[p] != nullptr) v.push_back({static_cast<Path>(p), all[p]});
+  return v;
+}
+
+// Random values with signed zeros among them; OFFSET doubles before the
+// first, so that the data sits off the 16-, 32- and 64-byte boundaries.
+struct Array {
+  std::vector<double> store;
+  int offset;
+  Array(long count, int offset, std::mt19937_64& gen) : store(count + offset + 8), offset(offset) {
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (double& x : store) {
+      const auto r = gen() % 16;
+      x = r == 0 ? 0.0 : r == 1 ? -0.0 : u(gen);
+    }
+  }
+  double* data() { return store.data() + offset; }
+  const double* data() const { return store.data() + offset; }
+  bool same_bits(const Array& o) const {
+    return std::memcmp(store.data(), o.store.data(), store.size() * sizeof(double)) == 0;
+  }
+};
+
+TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  RecordProperty("paths", static_cast<int>(paths.size()));
+  std::mt19937_64 gen(2024);
+  struct Shape {
+    int L, m;
+    long lanes;
+  };
+  // L = 1 (the last pass), L below, at and past a vector, odd L with
+  // tails; lanes the same.
+  const Shape shapes[] = {{1, 3, 1}, {2, 1, 3}, {3, 2, 5}, {5, 1, 4}, {6, 3, 7},
+                          {9, 2, 9}, {17, 1, 2}, {33, 2, 1}, {64, 1, 16}};
+  for (int f : {2, 3, 4, 5, 7, 11, 13})
+    for (const Shape& s : shapes)
+      for (bool forward : {true, false})
+        for (int offset : {0, 1, 3}) {
+          const long n = static_cast<long>(s.L) * s.m * f;
+          const Array a(2 * n * s.lanes, offset, gen), rows(2 * n, offset, gen);
+          const double scale = s.L == 1 ? 0.125 : 1.0;
+          std::vector<Array> out, lanes_out;
+          for (const auto& [path, k] : paths) {
+            Array in = a, b(2 * n, offset, gen), lb(2 * n * s.lanes, offset, gen);
+            std::fill(b.store.begin(), b.store.end(), 7.0);
+            std::fill(lb.store.begin(), lb.store.end(), 7.0);
+            k->pass(f, forward, s.L, s.m, in.data(), b.data(), rows.data(), scale);
+            k->lanes_pass(f, forward, s.L, s.m, s.lanes, in.data(), lb.data(), rows.data(), scale);
+            EXPECT_TRUE(in.same_bits(a)) << "the input changed on " << kiv::path_name(path);
+            out.push_back(b);
+            lanes_out.push_back(lb);
+          }
+          for (std::size_t p = 1; p < paths.size(); ++p) {
+            EXPECT_TRUE(out[p].same_bits(out[0]))
+                << kiv::path_name(paths[p].first) << " pass f = " << f << " L = " << s.L
+                << " m = " << s.m << (forward ? " forward" : " backward") << " offset " << offset;
+            EXPECT_TRUE(lanes_out[p].same_bits(lanes_out[0]))
+                << kiv::path_name(paths[p].first) << " lanes pass f = " << f << " L = " << s.L
+                << " m = " << s.m << " lanes = " << s.lanes << " offset " << offset;
+          }
+        }
+}
+
+// The hash of the host-wrapper transforms, the same on every path; printed
+// so that other builds (32-bit, the DLL's smoke host) can be compared.
+TEST(Paths, TransformHashIsTheSameOnEveryPath) {
+  const fft_hash::Wrappers w{C06PCF_HOST, C06PPF_HOST, C06PRF_HOST, C06FAF_HOST};
+  std::uint64_t first = 0;
+  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
+    const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
+    int failures = -1;
+    const std::uint64_t h = fft_hash::transforms(w, &failures);
+    kiv::dispatch_testing::force_path(was);
+    EXPECT_EQ(failures, 0);
+    std::printf("fft hash on %-6s: %016" PRIx64 "\n", kiv::path_name(static_cast<Path>(p)), h);
+    if (p == 0)
+      first = h;
+    else
+      EXPECT_EQ(h, first) << kiv::path_name(static_cast<Path>(p));
+  }
+}
+
+TEST(Paths, ForcingAPathTheMachineLacksKeepsTheWidestItHas) {
+  const Path was = kiv::dispatch_testing::force_path(Path::avx512);
+  EXPECT_EQ(kiv::current_path(), kiv::best_path());
+  kiv::dispatch_testing::force_path(Path::sse2);
+  EXPECT_EQ(kiv::current_path(), Path::sse2);
+  kiv::dispatch_testing::force_path(was);
+  EXPECT_EQ(kiv::current_path(), was);
+}
+
+}  // namespace
