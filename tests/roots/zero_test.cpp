@@ -532,6 +532,15 @@ TEST(DirectZero, ReachesEpsOnTheTestSet) {
   }
 }
 
+TEST(DirectZero, SearchRangeBeyondTheLargestNumberIsClipped) {
+  // X + 256|H| overflows: the search steps to the largest finite number
+  // (f there is positive), never to an infinity.
+  const Solve s = solve([](double x) { return x - 1.7e308; }, 0.0, 1e307, 1e-10, 0.0);
+  EXPECT_EQ(s.ifail, 0);
+  EXPECT_NEAR(s.x, 1.7e308, 1e-9 * 1.7e308);
+  EXPECT_TRUE(std::isfinite(s.a) && std::isfinite(s.b));
+}
+
 TEST(DirectZero, SmallValueAtTheStartReturnsAtOnce) {
   const Solve s = solve([](double x) { return x - 1.0; }, 1.0 + 1e-9, 0.1, 1e-12, 1e-6);
   EXPECT_EQ(s.ifail, 0);
