@@ -3,7 +3,10 @@
 // rule, and the simplex rule continued over a second call with the state it
 // keeps in the vertex array damaged now and then.  Every call must end,
 // within VERTEX(IV1*IV2) and VALUES(MAXORD), with an IFAIL the routine lists.
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "input.hpp"
@@ -94,25 +97,37 @@ void simplex(Input& in) {
   Integrand f(in, 1000000);
   double errest = 0.0;
   int ifail = 1;
+  const int first = minord;
   D01PAF_HOST(&ndim, vertex.data(), &iv1, &iv2, &integrand, &minord, &maxord, values.data(),
               &errest, &f, nullptr, &ifail);
   check(ifail >= 0 && ifail <= 3);
+  if (ifail == 0)
+    for (int k = first; k < maxord; ++k) check(std::isfinite(values[k]));
   if (ifail != 0 && ifail != 3) return;
 
-  // A continuation: more orders into a longer VALUES, the state as this
-  // call left it or damaged.
-  int more = maxord + in.integer(1, 3);
-  if (simplex_points(ndim, minord, more) > 2e4) return;
-  Array<double> longer(more);
-  if (kivfuzz::oversized()) return;
-  std::memcpy(longer.data(), values.data(), values.size() * sizeof(double));
+  // A continuation: MAXORD a few orders more, or an edge value (at or below
+  // this call's, or beyond the int range), into a VALUES exactly as long as
+  // it says, holding this call's orders as far as they fit; the state as
+  // this call left it or damaged.
+  const std::int64_t wanted = std::int64_t{maxord} + in.integer(1, 3);
+  if (wanted < INT_MIN || wanted > INT_MAX) return;
+  int more = static_cast<int>(wanted);
   if (in.flag() && vertex.size() > 0)
     vertex[in.range(0, static_cast<int>(vertex.size()) - 1)] = in.real();
   if (in.range(0, 7) == 7) minord = in.integer(0, 4);
+  if (simplex_points(ndim, minord, more) > 2e4) return;
+  Array<double> longer(more);
+  if (kivfuzz::oversized()) return;
+  std::memcpy(longer.data(), values.data(),
+              std::min(values.size(), longer.size()) * sizeof(double));
+  const int from = minord;
   ifail = 1;
   D01PAF_HOST(&ndim, vertex.data(), &iv1, &iv2, &integrand, &minord, &more, longer.data(),
               &errest, &f, nullptr, &ifail);
   check(ifail >= 0 && ifail <= 3);
+  // The orders a success computed are finite.
+  if (ifail == 0)
+    for (int k = from; k < more; ++k) check(std::isfinite(longer[k]));
 }
 
 }  // namespace

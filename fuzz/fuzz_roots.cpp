@@ -69,8 +69,9 @@ void direct(Input& in) {
   C05AGF_HOST(&x, &h, &eps, &eta, &function, &a, &b, &f, nullptr, &ifail);
   check(ifail >= 0 && ifail <= 7);
   if (ifail == 0 || ifail == 2) check(a <= b);
-  // A value that is not finite is never a zero.
-  if (ifail == 0 && f.wild_every == 0 && std::isfinite(x0)) check(std::isfinite(x));
+  // A value that is not finite is never a zero, and the search stays
+  // within the finite range.
+  if (ifail == 0 && std::isfinite(x0)) check(std::isfinite(x));
 }
 
 // The caller's side of a reverse-communication loop: a value at X (from
@@ -121,7 +122,9 @@ void bracket(Input& in) {
   auto call = [&](double v) {
     int ifail = 1;
     C05AZF(&x, &y, v, tolx, ir, c.data(), &ind, record, &ifail, KIV2_RECORD_LEN);
-    check(ifail >= 0 && ifail <= 6);
+    check(ifail >= 0 && ifail <= 7);
+    // A success is a finite bracket, whatever the state was.
+    if (ifail == 0 && ind == 0) check(std::isfinite(x) && std::isfinite(y));
     return x;
   };
   call(f(x));

@@ -2768,7 +2768,7 @@ KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2
 
 /**
  * @brief A zero of a continuous function f near X: an interval search
- *        (C05AVF) within X +- 256|H|, then the bracket is narrowed (mixed
+ *        (C05AVF) within X +- 256|H| (clipped to the finite range), then the bracket is narrowed (mixed
  *        bisection, linear and rational interpolation) until its half-width
  *        is at most EPS/2 * max(1, |X|).  F is called through the library's
  *        adapter with the user words untouched.
@@ -3916,9 +3916,15 @@ KIV_API int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double
  *  - 1: NDIM < 2, IV1 < NDIM+1, IV2 < 2 NDIM+2, MINORD < 0 or MAXORD <=
  *       MINORD (nothing changed).
  *  - 2: the simplex volume cannot be represented (the work columns hold
- *       the edge vectors, VALUES unchanged).
- *  - 3: FUNCTN returned a NaN or an infinity; MINORD is the number of
- *       orders completed in VALUES.
+ *       the edge vectors, VALUES and MINORD unchanged): a vertex is not
+ *       finite or an edge V_l - V_{NDIM+1} overflows, the determinant is
+ *       beyond what can be stored, or, continuing, the kept measure is
+ *       neither 0 nor within [SAFE_MINIMUM, 1/SAFE_MINIMUM).
+ *  - 3: FUNCTN returned a NaN or an infinity, or an approximation came out
+ *       not finite (finite values summing past the range, or an earlier
+ *       VALUES entry handed back not finite: "The approximation VALUES(K)
+ *       is not finite"); MINORD is the number of orders completed in
+ *       VALUES.
  * @par Workspace
  * Columns NDIM+2..2 NDIM+2 of VERTEX.
  *
@@ -7044,6 +7050,9 @@ KIV_API int KIV_CALL F11JAZ(int n, int nnz, double* a, int la, int* irow, int* i
  * @return IFAIL
  * @par IFAIL
  *  1 CHECK invalid; 2 N < 1 (CHECK = 'C'); 3 the factor, ISTR or IPIV is invalid.
+ *  With CHECK = 'C' a row I of the factor that does not end with its
+ *  diagonal entry (at ISTR(I+1)-1, taken as 1/D) is reported as "ISTR(I)
+ *  is inconsistent with IROW" with I + 1, the row start that places it.
  */
 KIV_API int KIV_CALL F11JBF_HOST(const int* n, const double* a, const int* la,  /* _q77786@48 */
                                  const int* irow, const int* icol, int* ipiv, const int* istr,

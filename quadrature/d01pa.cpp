@@ -7,6 +7,7 @@
 
 #include "dense/lapack.hpp"
 #include "frame/callback.hpp"
+#include "frame/constants.hpp"
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
 
@@ -21,6 +22,7 @@ constexpr kiv::Messages kMessages{
     " ** The volume of the simplex integration region is too\n    large or too small to be "
     "represented on the machine.",
     " ** The function returned a value that is not finite:\n    F =%12.4e.",
+    " ** The approximation VALUES(K) is not finite: K =%16ld.",
 };
 
 // The caller's vertex array: columns 1..d+1 the vertices; columns d+2..2d+1
@@ -37,6 +39,12 @@ class Vertices {
   double* edge(int l) { return column(d_ + 1 + l); }
   double& counter(int l) { return at(d_ + 1, d_ + 1 + l); }
   double* point() { return column(2 * d_ + 2); }
+  bool edges_finite() {
+    for (int l = 1; l <= d_; ++l)
+      for (int r = 1; r <= d_; ++r)
+        if (!std::isfinite(edge(l)[r - 1])) return false;
+    return true;
+  }
   double& measure() { return at(d_ + 1, 2 * d_ + 2); }
 
   // Edge l scaled: s (V_l - V_{d+1}).
@@ -61,18 +69,22 @@ class Vertices {
   int iv1_;
 };
 
-// Sum of f over the lattice points of order k, odometer-fashion: the first
-// counter runs fastest; a carry resets it and recomputes the point.
-// A value that is not finite ends the sum at once: it is returned.
-double lattice_sum(Vertices& v, int d, int k, const kiv::CallbackN& f) {
+// Sum of f over the lattice points of order k into *SUM, odometer-fashion:
+// the first counter runs fastest; a carry resets it and recomputes the
+// point.  A value that is not finite ends the sum at once: false, with the
+// value in *SUM.
+bool lattice_sum(Vertices& v, int d, int k, const kiv::CallbackN& f, double* sum) {
   for (int l = 1; l <= d; ++l) v.counter(l) = 0.0;
   v.place_point();
-  double sum = 0.0;
+  *sum = 0.0;
   int total = 0;  // sum of the counters
   for (;;) {
     const double fx = f(v.point());
-    if (!std::isfinite(fx)) return fx;
-    sum += fx;
+    if (!std::isfinite(fx)) {
+      *sum = fx;
+      return false;
+    }
+    *sum += fx;
     if (total < k) {  // step the first counter
       v.counter(1) += 1.0;
       ++total;
@@ -82,7 +94,7 @@ double lattice_sum(Vertices& v, int d, int k, const kiv::CallbackN& f) {
     // Carry: clear counters from the first until one can be raised.
     int l = 1;
     while (l <= d && v.counter(l) == 0.0) ++l;
-    if (l >= d) return sum;  // the last counter holds all k: done
+    if (l >= d) return true;  // the last counter holds all k: done
     total -= static_cast<int>(v.counter(l));
     v.counter(l) = 0.0;
     v.counter(l + 1) += 1.0;
@@ -100,33 +112,47 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
   if (*minord < 0) return rep.fail(1, m[3], *minord);
   if (maxord <= *minord) return rep.fail(1, m[4], maxord, *minord);
 
+  // Every point is a convex combination of the vertices, so finite edges
+  // (no vertex NaN or infinite, no difference overflowing) keep them all
+  // finite.  The measure, computed or kept from the previous call, must be
+  // one the determinant can be stored as: a NaN, an infinity or a value
+  // out of that range would be multiplied into every order.
   Vertices v(vertex, d, iv1);
+  v.set_edges(1.0);
+  if (!v.edges_finite()) return rep.fail(2, m[5]);
+  auto representable = [](double s) {
+    return s == 0.0 || (s >= kiv::kSafeMin && s < 1.0 / kiv::kSafeMin);
+  };
   double measure;
   if (*minord == 0) {
-    v.set_edges(1.0);
     double det = 0.0;
     int inner = 1;
     F03AAF(v.edge(1), iv1, d, &det, v.point(), &inner);
-    if (inner > 1) {
+    measure = std::fabs(det);  // a singular matrix gives 0
+    if (inner > 1 || !representable(measure)) {
       v.set_edges(1.0);
       return rep.fail(2, m[5]);
     }
-    measure = std::fabs(det);  // a singular matrix gives 0
   } else {
     measure = v.measure();
+    if (!representable(measure)) return rep.fail(2, m[5]);
   }
 
+  // A failure at order k keeps the orders below it in VALUES.
+  auto stop = [&](int k) {
+    *minord = k;
+    if (k > 0) v.measure() = measure;
+  };
   const int half_d = d / 2;
   for (int k = *minord; k < maxord; ++k) {
-    const int mk = d + 2 * k + 1;
-    const double h = 2.0 / mk;
+    // In doubles: 2k overflows an int once MINORD passes INT_MAX/2.
+    const double h = 2.0 / (d + 2.0 * k + 1.0);
     double q = 0.0;
     if (measure != 0.0) {
       v.set_edges(h);
-      const double sum = lattice_sum(v, d, k, f);
-      if (!std::isfinite(sum)) {
-        *minord = k;  // the orders below k stand in VALUES
-        if (k > 0) v.measure() = measure;
+      double sum;
+      if (!lattice_sum(v, d, k, f, &sum)) {
+        stop(k);
         return rep.fail(3, m[6], sum);
       }
       q = std::pow(h, d) * sum * measure;
@@ -135,12 +161,18 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
     // the first (m < d + 1) have no points and count as 0.
     const double hh = h * h;
     double e = q;
-    for (int i = 2; i <= half_d + k + 1; ++i) {
-      const int j = i - half_d - 1;
+    for (long long i = 2; i <= half_d + k + 1LL; ++i) {
+      const long long j = i - half_d - 1;
       const double p = j >= 1 ? values[j - 1] : 0.0;
-      const double mu = (d % 2) + 1 + 2 * (i - 2);
+      const double mu = (d % 2) + 1 + 2.0 * (i - 2);
       const double g = (2.0 / mu) * (2.0 / mu);
       e -= hh / (hh - g) * (e - p);
+    }
+    // Finite values can still sum past the range, and earlier orders come
+    // back from the caller's VALUES.
+    if (!std::isfinite(e)) {
+      stop(k);
+      return rep.fail(3, m[7], k + 1);
     }
     values[k] = e;
   }

@@ -183,7 +183,11 @@ constexpr kiv::Messages kBracketMessages{
     "    TOLX =%12.4e.",
     " ** Interval may contain a pole rather than a zero.",
     " ** On entry, FX is not a number (NaN): X =%12.4e.",
+    " ** On entry, X or Y is not finite: X =%12.4e Y =%12.4e.",
+    " ** On re-entry, C or X is not as the previous call left it.",
 };
+
+const double kSqrtEps = std::sqrt(kiv::kEps);
 
 // The caller's 17-element work array, by name.
 struct BracketState {
@@ -207,6 +211,37 @@ struct BracketState {
   double& count() { return w[16]; }
 };
 
+// Half the signed width of the bracket from B to C, also where C - B would
+// overflow.
+double half_width(double c, double b) {
+  const double diff = c - b;
+  return std::isfinite(diff) ? 0.5 * diff : 0.5 * c - 0.5 * b;
+}
+
+// Whether C, and X at which the caller evaluated FX, are as the call that
+// returned IND = MODE left them.  Every field read from here on decides a
+// step, a division, the end of the iteration or the answer; a damaged one
+// would steer the iteration anywhere (to an infinite X, a false zero) or
+// keep it going for ever.  The constants are not read back at all.
+bool sound(int mode, double x, double y, BracketState s) {
+  using std::isfinite;
+  // A kept function value: a NaN is refused on entry and a zero ends the call.
+  auto value = [](double f) { return !std::isnan(f) && f != 0.0; };
+  if (!isfinite(x)) return false;
+  if (mode == 2) return isfinite(y) && s.b() == x;  // asked for f at the first end
+  if (mode == 3)  // f at the first end B kept; asked for f at the second, A
+    return s.a() == x && isfinite(s.b()) && value(s.fb()) && s.fc() == s.fb() &&
+           s.fmax() == std::fabs(s.fb());
+  // Mode 4: asked for f at B = A + last step, within the bracket [A, C]
+  // whose ends have values of opposite sign.
+  const double count = s.count(), pole = s.pole();
+  return s.b() == x && isfinite(s.a()) && isfinite(s.c()) && isfinite(s.d()) &&
+         value(s.fa()) && value(s.fc()) && value(s.fd()) && opposite(s.fa(), s.fc()) &&
+         s.b() == s.a() + s.last_step() && s.half() == half_width(s.c(), s.a()) &&
+         s.fmax() > 0.0 && (pole == -1.0 || pole == 0.0 || pole == 1.0) &&
+         (count == 0.0 || count == 1.0 || count == 2.0 || count == 3.0);
+}
+
 void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState s, int* ind,
              kiv::Reporter& rep) {
   const auto& m = kBracketMessages;
@@ -220,12 +255,15 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
 
   const bool supplied = mode == -1;
   if (mode == 1 || mode == -1) {
+    if (!std::isfinite(*x) || !std::isfinite(*y)) return rep.fail(7, m[7], *x, *y);
     s.b() = *x;
     if (mode == 1) {
       *ind = 2;
       return;
     }
     mode = 2;
+  } else if (!sound(mode, *x, *y, s)) {
+    return rep.fail(7, m[8]);
   }
   if (std::isnan(fx)) return rep.fail(6, m[6], *x);
   if (fx == 0.0) {
@@ -257,7 +295,8 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
   if (mode == 3) {
     if (!opposite(fx, s.fc())) return rep.fail(1, m[3]);
     s.fa() = fx;
-    s.sqrt_eps() = std::sqrt(kiv::kEps);
+    // Kept for the record only: the iteration uses the constants themselves.
+    s.sqrt_eps() = kSqrtEps;
     s.tiny() = kiv::kSafeMin;
     s.fmax() = std::max(s.fmax(), std::fabs(fx));
     s.pole() = 0.0;
@@ -266,7 +305,7 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
     s.count() = 0.0;
   } else {  // mode 4: the value at the new iterate b
     s.fb() = fx;
-    if (s.fmax() < std::fabs(fx) * s.sqrt_eps()) {
+    if (s.fmax() < std::fabs(fx) * kSqrtEps) {
       s.pole() = s.pole() == 0.0 ? 1.0 : -1.0;
     } else {
       s.pole() = 0.0;
@@ -298,7 +337,7 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
 
   const double scale = std::max(rel * std::fabs(s.b()), abs);
   const double tol = 0.5 * tolx * scale;
-  const double half = 0.5 * (s.c() - s.b());
+  const double half = half_width(s.c(), s.b());
   s.half() = half;
   if (half == 0.0) return rep.fail(5, m[4], tolx);
   if (std::fabs(half) <= tol) {
@@ -331,7 +370,7 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
       p = -p;
       q = -q;
     }
-    if (std::fabs(p) <= s.tiny() || p <= q * sgn_tol) step = sgn_tol;
+    if (std::fabs(p) <= kiv::kSafeMin || p <= q * sgn_tol) step = sgn_tol;
     else if (p < q * half) step = p / q;
     else step = half;
   }
@@ -398,7 +437,9 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
   char record[kiv::kRecordLen + 1] = {};
   double step = h;
   const double reach = 256.0 * std::fabs(h);
-  const double boundl = *x - reach, boundu = *x + reach;
+  // Clipped to the finite range: the narrowing cannot work on an infinite end.
+  const double boundl = std::max(*x - reach, -kiv::kLargest);
+  const double boundu = std::min(*x + reach, kiv::kLargest);
   int ind = -1, inner = 1;
   for (;;) {
     inner = 1;

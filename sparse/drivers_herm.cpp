@@ -247,7 +247,7 @@ int KIV_CALL F11JSF_HOST(const char* method, const char* precon, const int* n, c
         POISON_INTEGER(nits);
         POISON_REALS(*n, dinv);
         POISON_COMPLEXES(*lwork, work);
-        POISON_INTEGERS(*n < 0 ? 0 : *n + (*n < INT_MAX ? 1 : 0), iwork);
+        POISON_INTEGERS(kiv::poison_count(*n, 1), iwork);
       },
       [&](char* rec) {
         return F11JSF(method, precon, *n, *nnz, a, irow, icol, *omega, b, *tol, *maxitn, x,

@@ -522,6 +522,14 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
       const int r = irow[k];
       if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1) return fail(3, kIstrRowMsg, r);
     }
+    // Row I ends with its diagonal, at ISTR(I+1)-1, which the solve takes
+    // as 1/D: a row that lost it would use an off-diagonal entry instead.
+    // Reported against ISTR(I+1), the entry that places the diagonal.
+    for (int i = 1; i <= n; ++i) {
+      const int end = istr[i];
+      if (end <= first || end > istr[n] || irow[end - 2] != i || icol[end - 2] != i)
+        return fail(3, kIstrRowMsg, i + 1);
+    }
     for (int i = 0; i < n; ++i)
       if (!in_range(ipiv[i], n)) return fail(3, kIpivRangeMsg, i + 1, ipiv[i], n);
     if (const int i = first_repeat(ipiv, n, x); i != 0) return fail(3, kIpivRepeatMsg, i);
@@ -579,7 +587,7 @@ int factor_host(const int* n, const int* nnz, T* a, const int* la, int* irow, in
   return host_call(
       Names<T>::factor, ifail,
       [&] {
-        POISON_INTEGERS(*n + 1, istr);
+        POISON_INTEGERS(poison_count(*n, 1), istr);
         POISON_INTEGER(nnzfac);
         POISON_INTEGER(npvmod);
         POISON_INTEGERS(*liwork, iwork);

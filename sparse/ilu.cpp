@@ -548,7 +548,7 @@ int factor_host(const int* n, const int* nnz, T* a, const int* la, int* irow, in
   return host_call(
       Names<T>::factor, ifail,
       [&] {
-        POISON_INTEGERS(*n + 1, istr);
+        POISON_INTEGERS(poison_count(*n, 1), istr);
         POISON_INTEGERS(*n, idiag);
         POISON_INTEGER(nnzfac);
         POISON_INTEGER(npvmod);

@@ -351,7 +351,7 @@ int hermitian_ssor_host(const int* n, const int* nnz, const Complex* a, const in
       "F11JRF", ifail,
       [&] {
         poison(*n, x);
-        POISON_INTEGERS(*n < 0 ? 0 : *n + (*n < INT_MAX ? 1 : 0), iwork);
+        POISON_INTEGERS(poison_count(*n, 1), iwork);
       },
       [&](char* rec) {
         return hermitian_ssor(*n, *nnz, a, irow, icol, dinv, *omega, check, y, x, iwork, rec,

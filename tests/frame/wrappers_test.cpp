@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -147,6 +148,17 @@ TEST(Poison, PatternsAndCounts) {
     EXPECT_EQ(ii, 1);
     EXPECT_EQ(zz, kiv2_complex(1, 1));
   }
+}
+
+// The count of an N+1 array (ISTR, IWORK) from an N the body has not
+// checked yet: N = INT_MAX must not overflow; a negative N poisons nothing.
+TEST(Poison, CountOfOneMoreThanNSaturates) {
+  static_assert(kiv::poison_count(INT_MAX, 1) == INT_MAX);
+  EXPECT_EQ(kiv::poison_count(INT_MAX - 1, 1), INT_MAX);
+  EXPECT_EQ(kiv::poison_count(INT_MAX - 1, 2), INT_MAX);
+  EXPECT_EQ(kiv::poison_count(5, 1), 6);
+  EXPECT_EQ(kiv::poison_count(-1, 1), 0);
+  EXPECT_EQ(kiv::poison_count(INT_MIN, 1), INT_MIN + 1);
 }
 
 }  // namespace

@@ -541,6 +541,14 @@ TYPED_TEST(Ichol, CorruptedFactorIsDetected) {
   const int n = good.n, base = good.istr[0];
   int off = base - 1;  // an entry off the diagonal
   while (good.icol[off] == good.irow[off]) ++off;
+  // A row whose diagonal (its last entry) can move to a column the row does
+  // not use, just after its last off-diagonal entry, so that the order holds.
+  int diag = -1, row = 0, to = 0;
+  for (int i = n; i >= 2 && diag < 0; --i) {
+    const int p = good.istr[i] - 2, prev = p > good.istr[i - 1] - 1 ? good.icol[p - 1] : 0;
+    if (prev + 1 < i) diag = p, row = i, to = prev + 1;
+  }
+  ASSERT_GE(diag, 0);
   struct Case {
     const char* what;
     std::function<void(Ic<T>&)> corrupt;
@@ -556,6 +564,13 @@ TYPED_TEST(Ichol, CorruptedFactorIsDetected) {
        " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =" + num(6) + "." + sfx, true},
       {"ISTR row start", [](Ic<T>& f) { f.istr[5] -= 1; },
        " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =" + num(6) + "." + sfx, false},
+      // A row that lost its diagonal: the solve would take an off-diagonal
+      // entry as 1/D.
+      {"last diagonal dropped", [](Ic<T>& f) { f.istr[f.n] -= 1; },
+       " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =" + num(n + 1) + "." + sfx, false},
+      {"diagonal moved off", [diag, to](Ic<T>& f) { f.icol[diag] = to; },
+       " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =" + num(row + 1) + "." + sfx,
+       false},
       {"row index", [off](Ic<T>& f) { f.irow[off] = f.n + 4; },
        " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n    I = " + num(off + 1) +
            ", IROW(I) = " + num(n + 4) + ", N = " + num(n) + "." + sfx, false},

@@ -251,3 +251,89 @@ TEST(Simplex, NonFiniteValueFailsAndKeepsTheFinishedOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The measure a continuation reads back, and the vertices either call
+// uses, must give a finite rule: otherwise IFAIL 2 with nothing evaluated
+// and VALUES and MINORD as they were.
+TEST(Simplex, UnusableVolumeOrVerticesFailBeforeAnyEvaluation) {
+  struct Set {
+    int row, col;  // a VERTEX element, 1-based
+    double value;
+  };
+  struct Case {
+    const char* what;
+    int minord;  // 0: a new call; 2: a continuation of two orders
+    std::vector<Set> sets;
+  };
+  // d = 2: the vertices in columns 1..3, the measure in row 3 of column 6.
+  const Case cases[] = {
+      {"measure NaN", 2, {{3, 6, kNaN}}},
+      {"measure infinite", 2, {{3, 6, kInf}}},
+      {"measure 1e308", 2, {{3, 6, 1e308}}},
+      {"measure negative", 2, {{3, 6, -0.5}}},
+      {"measure subnormal", 2, {{3, 6, 1e-310}}},
+      {"vertex NaN, new call", 0, {{1, 2, kNaN}}},
+      {"vertex infinite, new call", 0, {{2, 3, -kInf}}},
+      {"edge overflows, new call", 0, {{1, 1, 1.5e308}, {1, 3, -1.5e308}}},
+      {"vertex NaN, continuation", 2, {{2, 1, kNaN}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Simplex s = Simplex::unit(2);
+    if (k.minord > 0) {
+      ASSERT_EQ(integrate(s, [](const double* x) { return x[0]; }, 0, k.minord).ifail, 0);
+    }
+    for (const Set& e : k.sets) s.v[(e.row - 1) + (e.col - 1) * 3] = e.value;
+    std::vector<double> values(4, 7.0);
+    Context c{[](const double*) { return 1.0; }};
+    int minord = k.minord;
+    double errest;
+    const auto r = report([&](char* rec, int* ifail) {
+      D01PAF(2, s.v.data(), 3, 6, trampoline, nullptr, &minord, 4, values.data(), &errest, &c,
+             nullptr, rec, ifail, KIV2_RECORD_LEN);
+    });
+    EXPECT_EQ(r.ifail, 2);
+    EXPECT_EQ(r.lines,
+              " ** The volume of the simplex integration region is too\n"
+              "    large or too small to be represented on the machine.\n");
+    EXPECT_EQ(minord, k.minord);
+    EXPECT_EQ(values, std::vector<double>(4, 7.0));
+    EXPECT_EQ(c.calls, 0);
+  }
+}
+
+// Finite values whose sum overflows, or an earlier order handed back as a
+// NaN: never a success; the orders before the failing one are kept.
+TEST(Simplex, RuleValueThatIsNotFiniteFails) {
+  Simplex s = Simplex::unit(2);
+  Context c{[](const double*) { return 1e308; }};
+  std::vector<double> values(3, 7.0);
+  int minord = 0;
+  double errest;
+  const auto r = report([&](char* rec, int* ifail) {
+    D01PAF(2, s.v.data(), 3, 6, trampoline, nullptr, &minord, 3, values.data(), &errest, &c,
+           nullptr, rec, ifail, KIV2_RECORD_LEN);
+  });
+  // Order 0 is one point: 1e308 times the area; order 1 sums three.
+  EXPECT_EQ(r.ifail, 3);
+  EXPECT_EQ(r.lines, " ** The approximation VALUES(K) is not finite: K =               2.\n");
+  EXPECT_EQ(minord, 1);
+  EXPECT_DOUBLE_EQ(values[0], 0.5e308);
+  EXPECT_EQ(values[1], 7.0);
+
+  Simplex t = Simplex::unit(2);
+  const Outcome first = integrate(t, [](const double* x) { return x[0]; }, 0, 2);
+  ASSERT_EQ(first.ifail, 0);
+  std::vector<double> handed = first.values;
+  handed[0] = kNaN;
+  const Outcome next = integrate(t, [](const double* x) { return x[0]; }, 2, 4, handed);
+  EXPECT_EQ(next.ifail, 3);
+  EXPECT_EQ(next.minord, 2);
+}
+
+}  // namespace

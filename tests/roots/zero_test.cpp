@@ -304,6 +304,142 @@ TEST(BracketNarrowing, Failures) {
   }
 }
 
+// A narrowing of e^x - 2 on [0, 2] as its caller holds it after RETURNS
+// requests: X, Y, C, IND and the value asked for.
+struct Paused {
+  double x = 0, y = 2, fx = 0, c[17] = {};
+  int ind = 1;
+};
+
+const Fn kExp2 = [](double x) { return std::exp(x) - 2.0; };
+
+Paused pause(int returns) {
+  Paused p;
+  char record[KIV2_RECORD_LEN + 1];
+  for (int k = 0; k < returns; ++k) {
+    int ifail = 1;
+    C05AZF(&p.x, &p.y, p.fx, 1e-12, 0, p.c, &p.ind, record, &ifail, KIV2_RECORD_LEN);
+    EXPECT_NE(p.ind, 0) << "finished after " << k + 1 << " calls";
+    p.fx = kExp2(p.x);
+  }
+  return p;
+}
+
+// Runs a paused narrowing to its end.
+BracketRun resume(Paused p) {
+  BracketRun r;
+  char record[KIV2_RECORD_LEN + 1];
+  for (int calls = 0; calls < 500 && p.ind != 0; ++calls) {
+    r.ifail = 1;
+    C05AZF(&p.x, &p.y, p.fx, 1e-12, 0, p.c, &p.ind, record, &r.ifail, KIV2_RECORD_LEN);
+    p.fx = kExp2(p.x);
+  }
+  EXPECT_EQ(p.ind, 0);
+  r.x = p.x;
+  r.y = p.y;
+  return r;
+}
+
+// Each field the next step reads, damaged between two calls (and X moved):
+// the call refuses to go on, where it used to run for ever, return an
+// infinite X, or report a zero that is not one.
+TEST(BracketNarrowing, DamagedStateIsRefused) {
+  struct Case {
+    const char* what;
+    int returns;  // requests before the damage: 1 asks for IND 2, 2 for 3, 5 for 4
+    std::function<void(Paused&)> damage;
+  };
+  auto set = [](int i, double v) { return [i, v](Paused& p) { p.c[i - 1] = v; }; };
+  auto scale = [](int i, double s) { return [i, s](Paused& p) { p.c[i - 1] *= s; }; };
+  const Case cases[] = {
+      {"IND 2: b", 1, set(3, 1.5)},
+      {"IND 2: X", 1, [](Paused& p) { p.x = kInf; }},
+      {"IND 3: f(c) unlike f(b)", 2, set(2, 3.0)},
+      {"IND 3: b", 2, set(3, kInf)},
+      {"IND 3: f(b) NaN", 2, set(4, kNaN)},
+      {"IND 3: a", 2, set(5, 1.0)},
+      {"IND 3: largest |f|", 2, set(15, 0.0)},
+      {"c = -inf", 5, set(1, -kInf)},
+      {"c moved out", 5, set(1, 1e300)},
+      {"f(c) NaN", 5, set(2, kNaN)},
+      {"f(c) zero", 5, set(2, 0.0)},
+      {"f(c) sign", 5, scale(2, -1.0)},
+      {"b = inf", 5, set(3, kInf)},
+      {"b moved", 5, [](Paused& p) { p.c[2] += 0.25; }},
+      {"a NaN", 5, set(5, kNaN)},
+      {"a moved", 5, [](Paused& p) { p.c[4] += 1e-3; }},
+      {"f(a) sign", 5, scale(6, -1.0)},
+      {"d infinite", 5, set(7, kInf)},
+      {"f(d) NaN", 5, set(8, kNaN)},
+      {"f(d) zero", 5, set(8, 0.0)},
+      {"last step", 5, scale(11, 2.0)},
+      {"half bracket", 5, scale(12, 0.5)},
+      {"largest |f| NaN", 5, set(15, kNaN)},
+      {"largest |f| negative", 5, set(15, -1.0)},
+      {"pole indicator", 5, set(16, 0.5)},
+      {"count negative", 5, set(17, -1.0)},
+      {"count fractional", 5, set(17, 1.5)},
+      {"count beyond 3", 5, set(17, 4.0)},
+      {"count infinite", 5, set(17, kInf)},
+      {"X moved", 5, [](Paused& p) { p.x += 1.0; }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Paused p = pause(k.returns);
+    ASSERT_EQ(p.ind, k.returns == 1 ? 2 : k.returns == 2 ? 3 : 4);
+    k.damage(p);
+    const auto r = report([&](char* rec, int* ifail) {
+      C05AZF(&p.x, &p.y, p.fx, 1e-12, 0, p.c, &p.ind, rec, ifail, KIV2_RECORD_LEN);
+    });
+    EXPECT_EQ(r.ifail, 7);
+    EXPECT_EQ(r.lines, " ** On re-entry, C or X is not as the previous call left it.\n");
+    EXPECT_EQ(p.ind, 0);
+  }
+}
+
+// The fields no step reads back (f(b), which the new value replaces, the
+// rational step's quotients, and the two constants) may hold anything.
+TEST(BracketNarrowing, FieldsNotReadBackDoNotMatter) {
+  const BracketRun clean = resume(pause(5));
+  ASSERT_EQ(clean.ifail, 0);
+  EXPECT_NEAR(clean.x, std::log(2.0), 1e-12);
+  for (int i : {4, 9, 10, 13, 14}) {
+    Paused p = pause(5);
+    p.c[i - 1] = kNaN;
+    const BracketRun r = resume(p);
+    EXPECT_EQ(r.ifail, 0) << i;
+    EXPECT_EQ(r.x, clean.x) << i;
+    EXPECT_EQ(r.y, clean.y) << i;
+  }
+}
+
+TEST(BracketNarrowing, EndsThatAreNotFiniteAreRefused) {
+  for (const double bad : {kInf, -kInf, kNaN}) {
+    for (const int ind : {1, -1}) {
+      double x = bad, y = 2, c[17] = {-1.0};
+      int mode = ind;
+      const auto r = report([&](char* rec, int* ifail) {
+        C05AZF(&x, &y, 1.0, 1e-8, 0, c, &mode, rec, ifail, KIV2_RECORD_LEN);
+      });
+      EXPECT_EQ(r.ifail, 7);
+      EXPECT_EQ(r.lines, " ** On entry, X or Y is not finite: X =" +
+                             std::string(std::isnan(bad) ? "         nan"
+                                         : bad > 0      ? "         inf"
+                                                        : "        -inf") +
+                             " Y =  2.0000e+00.\n");
+      EXPECT_EQ(mode, 0);
+    }
+  }
+}
+
+TEST(BracketNarrowing, BracketWiderThanTheRangeStaysFinite) {
+  // c - b overflows on [-1.5e308, 1.5e308]; the bisection must not step to
+  // an infinity.
+  const BracketRun r = narrow([](double x) { return x - 1e307; }, -1.5e308, 1.5e308, 1e-10, 0);
+  EXPECT_EQ(r.ifail, 0);
+  EXPECT_NEAR(r.x, 1e307, 1e297);
+}
+
 // ---- C05AGF ----------------------------------------------------------------
 
 // What a callback sees: the test's function, a count and the user words.
@@ -394,6 +530,15 @@ TEST(DirectZero, ReachesEpsOnTheTestSet) {
       EXPECT_LT(s.calls, 200) << p.name;
     }
   }
+}
+
+TEST(DirectZero, SearchRangeBeyondTheLargestNumberIsClipped) {
+  // X + 256|H| overflows: the search steps to the largest finite number
+  // (f there is positive), never to an infinity.
+  const Solve s = solve([](double x) { return x - 1.7e308; }, 0.0, 1e307, 1e-10, 0.0);
+  EXPECT_EQ(s.ifail, 0);
+  EXPECT_NEAR(s.x, 1.7e308, 1e-9 * 1.7e308);
+  EXPECT_TRUE(std::isfinite(s.a) && std::isfinite(s.b));
 }
 
 TEST(DirectZero, SmallValueAtTheStartReturnsAtOnce) {
