@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -247,7 +249,15 @@ int main(int argc, char** argv) {
           return EXIT_SUCCESS;
         }
       if (load(library) != EXIT_SUCCESS) return kExitFailed;
-      const int status = c->run(argc - 1, argv + 1);
+      // Every failure is one error line: nothing a command throws escapes.
+      int status = kExitUsage;
+      try {
+        status = c->run(argc - 1, argv + 1);
+      } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kivhost %s: not enough memory\n", c->name);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "kivhost %s: %s\n", c->name, e.what());
+      }
       std::fflush(stdout);
       return status;
     }
