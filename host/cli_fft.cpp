@@ -98,7 +98,7 @@ int run(int argc, char** argv) {
     // its length is checked before the dense copy is made.
     if (m.rows == 1 || m.cols == 1)
       if (const std::string why = too_long(1LL * m.rows * m.cols, real, inverse, odd); !why.empty())
-        return usage_error(kName, path + ": " + why);
+        return input_error(kName, path + ": " + why);
     data = mm::dense_vector(m, path);
     complex_input = m.complex;
   } catch (const mm::Error& e) {

@@ -188,6 +188,14 @@ T from(const Complex& v) {
 // summary.
 double worse(double a, double b) { return std::isnan(b) || b > a ? b : a; }
 
+// A norm as the summary shows it: "nan" whatever the sign bit of a NaN.
+std::string shown(double v) {
+  if (std::isnan(v)) return "nan";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3e", v);
+  return text;
+}
+
 // Progress on standard error: one line rewritten in place on a terminal, a
 // line now and then otherwise.
 class Progress {
@@ -198,8 +206,9 @@ class Progress {
     const double t = elapsed();
     if (!last && t - shown_ < (tty_ ? 0.1 : 1.0)) return;
     shown_ = t;
-    std::fprintf(stderr, "%siteration %6d  residual %.3e  target %.3e  %8.3f s%s", tty_ ? "\r" : "",
-                 itn, lhs, rhs, t, tty_ ? (last ? "\n" : "\x1b[K") : "\n");
+    std::fprintf(stderr, "%siteration %6d  residual %s  target %s  %8.3f s%s", tty_ ? "\r" : "",
+                 itn, shown(lhs).c_str(), shown(rhs).c_str(), t,
+                 tty_ ? (last ? "\n" : "\x1b[K") : "\n");
     std::fflush(stderr);
     lines_ = !last;
   }
@@ -825,7 +834,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
     for (int i = 0; i < s.n; ++i) {
       const bool row = istr[i] == istr[i + 1];
       if (row || !used[i])
-        return usage_error(kName, opt.a_path + ": " + (row ? "row " : "column ") +
+        return input_error(kName, opt.a_path + ": " + (row ? "row " : "column ") +
                                       std::to_string(i + 1) + " of A has no entries: A is singular");
     }
   }
@@ -852,6 +861,10 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
       std::fprintf(stderr, "kivhost solve: the library's product failed\n");
       return kExitFailed;
     }
+    for (const T& v : s.b)
+      if (!std::isfinite(magnitude(v)))
+        return input_error(kName, opt.a_path +
+                                      ": A times a vector of ones overflows; give b in a file");
   }
 
   const bool symmetric = opt.symmetric_method();
@@ -886,7 +899,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
   long long lwork = 0;
   if (const std::string big = oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, lwork);
       !big.empty())
-    return usage_error(kName, big);
+    return input_error(kName, big);
 
   // The pivoting of the incomplete LU factorisation, and why.
   std::string pstrat = opt.pstrat, why = "--pstrat";
@@ -969,9 +982,10 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
     std::printf("\niterations  %d\n", out.itn);
   else
     std::printf("\niterations  not reported by the driver after IFAIL %d\n", out.ifail);
-  std::printf("residual    ||b - Ax|| = %.3e (infinity norm)\n", rnorm);
-  std::printf("relative    ||b - Ax|| / ||b|| = %.3e\n", ratio(rnorm, bnorm));
-  std::printf("backward    ||b - Ax|| / (||A|| ||x|| + ||b||) = %.3e\n", ratio(rnorm, scale));
+  std::printf("residual    ||b - Ax|| = %s (infinity norm)\n", shown(rnorm).c_str());
+  std::printf("relative    ||b - Ax|| / ||b|| = %s\n", shown(ratio(rnorm, bnorm)).c_str());
+  std::printf("backward    ||b - Ax|| / (||A|| ||x|| + ||b||) = %s\n",
+              shown(ratio(rnorm, scale)).c_str());
   if (opt.criterion == "residual")
     std::printf("criterion   residual: ||r|| <= T ||b||, T = %.1e\n", opt.tol);
   else
@@ -1116,9 +1130,9 @@ int run(int argc, char** argv) {
   for (std::size_t k = 0; k < a.values.size(); ++k)
     held += a.symmetry != mm::Symmetry::general && a.irow[k] != a.icol[k] ? 2 : 1;
   if (held > INT_MAX)
-    return usage_error(kName, opt.a_path + ": too many entries once the triangle is mirrored");
+    return input_error(kName, opt.a_path + ": too many entries once the triangle is mirrored");
   if (held < a.rows)
-    return usage_error(kName, opt.a_path + ": " + std::to_string(held) + " entries for " +
+    return input_error(kName, opt.a_path + ": " + std::to_string(held) + " entries for " +
                                   std::to_string(a.rows) + " rows: some row is empty, so A is singular");
   if (!opt.b_path.empty()) {
     if (b.cols != 1 || b.rows != a.rows)

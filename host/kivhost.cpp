@@ -164,6 +164,11 @@ int usage_error(const char* command, const std::string& what) {
   return kExitUsage;
 }
 
+int input_error(const char* command, const std::string& what) {
+  std::fprintf(stderr, "kivhost %s: %s\n", command, what.c_str());
+  return kExitUsage;
+}
+
 bool parse_int(const char* command, std::string_view option, const char* text, long lo, long hi,
                int& out) {
   errno = 0;
