@@ -618,6 +618,11 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
   const std::string token = write("token.mtx", gen + "2 2 2\n1 1 " + std::string(100000, '7') +
                                                    "x\n2 2 1\n");
   const std::string empty_row = write("row.mtx", gen + "3 3 3\n1 1 1\n1 2 1\n3 3 1\n");
+  // Declared counts far beyond the bytes that follow: found at the end of
+  // the file, having reserved only what it could hold.
+  const std::string many = write("many.mtx", gen + "100000 100000 2000000000\n1 1 1\n");
+  const std::string values =
+      write("values.mtx", "%%MatrixMarket matrix array complex general\n2000000000 1\n1 0\n");
   const std::string a = kMatrices + "/sherman1.mtx";
   struct Case {
     std::string args, message;
@@ -627,6 +632,8 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
       {"solve " + empty_row, empty_row + ": row 2 of A has no entries: A is singular"},
       {"fft " + long_fft, long_fft + ": a sequence of 2147483647 values needs a workspace of "
                                      "4294967294 elements, more than the library can index"},
+      {"solve " + many, many + ":4: the file ends after 1 of 2000000000 entries"},
+      {"fft " + values, values + ":4: the file ends after 1 of 2000000000 values"},
       {"solve " + escape, escape + ":3: non-numeric value '\\x1b]0;owned\\x07\\x1b[2J'"},
       {"solve " + nul, nul + ":3: non-numeric value '1\\x005'"},
       {"solve " + token, token + ":3: non-numeric value '" + std::string(40, '7') +
@@ -693,6 +700,12 @@ TEST_F(Kivhost, HelpAndInfo) {
   EXPECT_EQ(r.status, 0);
   for (const char* word : {"Usage: kivhost", "solve", "fft", "info", "Exit status"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  r = run("solve --help");
+  for (const char* word : {"--pstrat S", "--milu", "--criterion C", "--history FILE", "--quiet",
+                           "||r|| <= T ||b||"})
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   for (const char* command : {"solve", "fft", "info"}) {
     r = run(std::string(command) + " --help");
     EXPECT_EQ(r.status, 0);
