@@ -226,35 +226,45 @@ class Progress {
 };
 
 // What the loop reports at each monitoring return and at its end: the
-// progress line (unless quiet) and the history rows.
+// progress line (unless quiet) and the history rows, written as they come
+// (the latest held back: the final state replaces a row of its iteration).
 class Watch {
  public:
-  struct Row {
-    int itn;
-    double residual, seconds;
-  };
-  explicit Watch(bool show) : show_(show) {}
+  Watch(bool show, std::FILE* history) : show_(show), history_(history) {
+    if (history_ != nullptr) std::fprintf(history_, "iteration\tresidual\tseconds\n");
+  }
   double elapsed() const { return progress_.elapsed(); }
   void step(int itn, double lhs, double rhs) {
-    rows_.push_back({itn, lhs, elapsed()});
+    hold({itn, lhs, elapsed()});
     if (show_) progress_.show(itn, lhs, rhs, false);
   }
-  // The final state replaces a row of the same iteration.
   void finish(int itn, double lhs, double rhs) {
-    const Row row{itn, lhs, elapsed()};
-    if (!rows_.empty() && rows_.back().itn == itn)
-      rows_.back() = row;
-    else
-      rows_.push_back(row);
+    if (held_ && last_.itn == itn) held_ = false;
+    hold({itn, lhs, elapsed()});
     if (show_) progress_.show(itn, lhs, rhs, true);
   }
-  void close() { progress_.close(); }
-  const std::vector<Row>& rows() const { return rows_; }
+  void close() {
+    hold({});
+    held_ = false;
+    progress_.close();
+  }
 
  private:
+  struct Row {
+    int itn = 0;
+    double residual = 0.0, seconds = 0.0;
+  };
+  void hold(const Row& row) {
+    if (held_ && history_ != nullptr)
+      std::fprintf(history_, "%d\t%.17g\t%.6f\n", last_.itn, last_.residual, last_.seconds);
+    last_ = row;
+    held_ = true;
+  }
   bool show_;
+  std::FILE* history_;
   Progress progress_;
-  std::vector<Row> rows_;
+  Row last_;
+  bool held_ = false;
 };
 
 // A in coordinate storage sorted by the library, with its diagonal and
@@ -940,7 +950,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
 
   const bool loop = !opt.quiet || history_file || opt.criterion == "residual" ||
                     (symmetric && std::is_same_v<T, double>);
-  Watch watch(!opt.quiet);
+  Watch watch(!opt.quiet, history_file ? history_file->get() : nullptr);
   Outcome<T> out;
   int status;
   if (!symmetric)
@@ -995,12 +1005,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
               out.message.c_str());
 
   try {
-    if (history_file) {
-      std::fprintf(history_file->get(), "iteration\tresidual\tseconds\n");
-      for (const Watch::Row& r : watch.rows())
-        std::fprintf(history_file->get(), "%d\t%.17g\t%.6f\n", r.itn, r.residual, r.seconds);
-      history_file->close();
-    }
+    if (history_file) history_file->close();
     if (out_file) {
       std::vector<Complex> x(out.x.begin(), out.x.end());
       mm::write_vector(*out_file, x, std::is_same_v<T, Complex>);
