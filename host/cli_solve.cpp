@@ -776,16 +776,15 @@ int driver_hermitian(const Options& opt, Entries<Complex>& lib, const System<Com
 // The lengths a solve hands the library are ints: the first that would not
 // fit, as a usage message, or "".  LWORK receives the drivers' workspace.
 std::string oversize(const Options& opt, long long n, long long nnz, long long lower_nnz,
-                     long long m, const std::string& method, long long& lwork) {
+                     long long m, const std::string& method, long long block, long long& lwork) {
   const char* what = nullptr;
   long long need = 0;
   auto check = [&](const char* name, long long length) {
     if (what == nullptr && length > INT_MAX) what = name, need = length;
   };
   if (!opt.symmetric_method()) {
-    // The drivers' LWORK (the complex constant 20 more, and one more for
-    // RGMRES), and N more for a diagonal preconditioner of F11DEF/F11DSF.
-    const long long block = 120;
+    // The drivers' LWORK (BLOCK the state block, one more for RGMRES), and
+    // N more for a diagonal preconditioner of F11DEF/F11DSF.
     lwork = method == "RGMRES"     ? m * (m + n + 5) + 4 * n + block + 1
             : method == "CGS"      ? 8 * n + block
             : method == "BICGSTAB" ? m * (m + 2) + 2 * n * (m + 3) + block
@@ -907,7 +906,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
                 : method == "BICGSTAB" ? std::min(2, s.n)
                                        : 1;
   long long lwork = 0;
-  if (const std::string big = oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, lwork);
+  if (const std::string big = oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kBlock, lwork);
       !big.empty())
     return input_error(kName, big);
 
@@ -1031,6 +1030,8 @@ std::string conflict(const Options& opt) {
   if (!opt.pstrat.empty() && opt.precon != "ilu") return "--pstrat applies to --precon ilu";
   if (opt.milu && opt.precon != "ilu") return "--milu applies to --precon ilu";
   if (opt.omega_given && opt.precon != "ssor") return "--omega applies to --precon ssor";
+  if (!opt.out_path.empty() && opt.out_path == opt.history_path)
+    return "--out and --history name the same file";
   return "";
 }
 

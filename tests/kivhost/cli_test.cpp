@@ -343,6 +343,7 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
       {"solve " + a + " --pstrat partial", "--pstrat applies to --precon ilu"},
       {"solve " + a + " --milu", "--milu applies to --precon ilu"},
       {"solve " + a + " --precon ilu --pstrat rook", "unknown pivoting 'rook' (none, user, partial or complete)"},
+      {"solve " + a + " --out x.mtx --history x.mtx", "--out and --history name the same file"},
       {"solve " + a + " --criterion relative", "unknown criterion 'relative' (backward or residual)"},
       {"solve", "missing the matrix file A.mtx"},
   };
