@@ -334,11 +334,16 @@ void write_vector(Output& out, const std::vector<std::complex<double>>& x, bool 
   std::FILE* const f = out.get();
   std::fprintf(f, "%%%%MatrixMarket matrix array %s general\n%zu 1\n", complex ? "complex" : "real",
                x.size());
-  for (const auto& v : x) {
-    if (complex)
-      std::fprintf(f, "%.17g %.17g\n", v.real(), v.imag());
+  // A NaN is written "nan" whatever its sign bit.
+  auto put = [f](double v, char end) {
+    if (std::isnan(v))
+      std::fprintf(f, "nan%c", end);
     else
-      std::fprintf(f, "%.17g\n", v.real());
+      std::fprintf(f, "%.17g%c", v, end);
+  };
+  for (const auto& v : x) {
+    if (complex) put(v.real(), ' ');
+    put(complex ? v.imag() : v.real(), '\n');
   }
   out.close();
 }

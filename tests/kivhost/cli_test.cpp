@@ -576,6 +576,47 @@ TEST_F(Kivhost, CriterionResidualBoundsTheResidualByTolTimesB) {
   EXPECT_NEAR(shown, relative_to_b(coo, rhs, read_array(path("x.mtx"))), 1e-3 * shown);
 }
 
+// A solution the solver left with NaN entries is summarised as nan, never
+// as a zero residual; one without is summarised by its true residual.  The
+// fixture: a 3 x 3 matrix scaled by 1e160, where the methods' inner
+// products leave the range of doubles.
+TEST_F(Kivhost, SummaryShowsNanForANanSolution) {
+  const std::string a = write("scaled.mtx",
+                              "%%MatrixMarket matrix coordinate real general\n3 3 5\n1 1 1e160\n"
+                              "2 2 1e160\n3 3 1e160\n1 2 1e160\n3 1 -1e160\n");
+  const Coo coo = read_coo(a);
+  const auto b = times_ones(coo);
+  for (const char* method : {"rgmres", "cgs", "bicgstab", "tfqmr"}) {
+    SCOPED_TRACE(method);
+    const Outcome r = run("solve " + a + " --quiet --method " + method + " --out " + path("x.mtx"));
+    ASSERT_TRUE(r.status == 0 || r.status == 1) << r.err;
+    // The test's own reading, NaN included.
+    std::istringstream in(slurp(path("x.mtx")));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    std::vector<std::complex<double>> x;
+    bool nan = false;
+    while (std::getline(in, line)) {
+      x.emplace_back(std::strtod(line.c_str(), nullptr));
+      nan = nan || std::isnan(x.back().real());
+    }
+    ASSERT_EQ(x.size(), 3u);
+    if (nan) {
+      EXPECT_NE(r.out.find("||b - Ax|| = nan (infinity norm)"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("||b - Ax|| / ||b|| = nan\n"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("||b - Ax|| / (||A|| ||x|| + ||b||) = nan\n"), std::string::npos)
+          << r.out;
+    } else {
+      double shown = -1.0;
+      const auto at = r.out.find("relative    ||b - Ax|| / ||b|| = ");
+      ASSERT_NE(at, std::string::npos) << r.out;
+      std::sscanf(r.out.c_str() + at, "relative    ||b - Ax|| / ||b|| = %lf", &shown);
+      EXPECT_NEAR(shown, relative_to_b(coo, b, x), 1e-3 * shown + 1e-300);
+    }
+  }
+}
+
 // The README's iteration counts: each command in its table is run here and
 // must give the count the table states.
 TEST_F(Kivhost, ReadmeIterationCountsAreMeasured) {
