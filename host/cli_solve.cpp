@@ -58,7 +58,8 @@ constexpr const char* kHelp =
     "  --pstrat S      pivoting of the incomplete LU factorisation (ilu): none;\n"
     "                  user (kivhost's own row order: each column takes the\n"
     "                  free row holding its largest entry); partial (each row\n"
-    "                  picks its largest entry); complete.  Default: partial\n"
+    "                  in turn picks its largest entry in a column not yet\n"
+    "                  chosen); complete.  Default: partial\n"
     "                  when A has a zero or tiny diagonal entry (|a_ii| at most\n"
     "                  1e-8 times the largest entry of row i), none otherwise\n"
     "  --milu          modified incomplete LU: the fill dropped from a row is\n"
@@ -71,8 +72,8 @@ constexpr const char* kHelp =
     "  -h, --help      show this help and exit\n"
     "\n"
     "Stopping tests, with r the residual b - Ax that the method carries\n"
-    "(infinity norms; the Hermitian solves take ||A|| as the largest row sum\n"
-    "of |re| + |im|):\n"
+    "(infinity norms; cg and symmlq take ||A|| as the largest row sum of\n"
+    "|re| + |im|):\n"
     "  backward   ||r|| <= T (||A|| ||x|| + ||b||), a small normwise backward\n"
     "             error: the library's own test\n"
     "  residual   ||r|| <= T ||b||: kivhost gives the library the smallest\n"
@@ -91,7 +92,8 @@ constexpr const char* kHelp =
     "drivers.\n"
     "\n"
     "Exit status: 0 converged, 1 the solver failed (its IFAIL and message are\n"
-    "shown), 2 a usage error or an unreadable file.\n";
+    "shown), 2 a usage error or a file that cannot be read, solved or written\n"
+    "(one line says why, before any solve).\n";
 
 // A diagonal entry at most this many times the largest entry of its row is
 // tiny: the incomplete LU factorisation then pivots by default.
