@@ -105,8 +105,7 @@ struct Options {
   std::string pstrat;  // empty: chosen from the diagonal of A
   double tol = 1e-8, dtol = 0.0, omega = 1.0;
   int maxitn = 10000, lfill = 0;
-  bool lfill_given = false, dtol_given = false, omega_given = false, milu = false,
-       quiet = false;
+  bool lfill_given = false, dtol_given = false, omega_given = false, milu = false, quiet = false;
   bool symmetric_method() const { return method == "cg" || method == "symmlq"; }
 };
 
@@ -387,7 +386,10 @@ bool incomplete_lu(const Options& opt, Entries<T>& lib, const System<T>& s,
   const long long most = std::min<long long>(INT_MAX, nnz + n * (n + 1));
   long long la = std::min(most, 3 * nnz * (std::max(lfill, 0) + 1LL) + n);
   const int liwork = static_cast<int>(7 * n + 2);  // checked to fit beforehand
-  const char* letter = pstrat == "none" ? "N" : pstrat == "user" ? "U" : pstrat == "partial" ? "P" : "C";
+  const char* letter = pstrat == "none"      ? "N"
+                       : pstrat == "user"    ? "U"
+                       : pstrat == "partial" ? "P"
+                                             : "C";
   std::vector<int> iwork(liwork);
   MessageCapture capture;
   int ifail = 0;
@@ -441,15 +443,13 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
   const int n = s.n, nnz = s.lower_nnz;
   const int lfill = opt.dtol_given ? -1 : opt.lfill;
   const double dshift = 0.0;
-  const long long most =
-      std::min<long long>(INT_MAX / 2, nnz + 1LL * n * (n + 1LL) / 2 + n);
+  const long long most = std::min<long long>(INT_MAX / 2, nnz + 1LL * n * (n + 1LL) / 2 + n);
   long long la = std::min(most, 2LL * nnz * (std::max(lfill, 0) + 2LL) + n);
   MessageCapture capture;
   int ifail = 0;
   for (;;) {
     f.la = static_cast<int>(la);
-    const long long liwork =
-        (lfill >= 0 ? 2LL * f.la - 3LL * nnz : 1LL * f.la - nnz) + 7LL * n + 1;
+    const long long liwork = (lfill >= 0 ? 2LL * f.la - 3LL * nnz : 1LL * f.la - nnz) + 7LL * n + 1;
     if (liwork > INT_MAX) {
       std::fprintf(stderr,
                    "kivhost solve: the incomplete Cholesky factorisation's workspace for LA = %d "
@@ -470,8 +470,8 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
     int nnzfac = 0, npvmod = 0;
     ifail = kQuietSoft;
     lib.ic(&n, &nnz, f.a.data(), &f.la, f.irow.data(), f.icol.data(), &lfill, &opt.dtol, "N",
-           &dshift, "N", f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(), &liw,
-           &ifail, 1, 1);
+           &dshift, "N", f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(), &liw, &ifail,
+           1, 1);
     if (ifail == 4 && la < most) {
       la = std::min(most, 2 * la);
       capture.clear();
@@ -480,7 +480,8 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
     if (ifail == 0) return true;
     break;
   }
-  std::fprintf(stderr, "kivhost solve: the incomplete Cholesky factorisation failed, IFAIL = %d: %s\n",
+  std::fprintf(stderr,
+               "kivhost solve: the incomplete Cholesky factorisation failed, IFAIL = %d: %s\n",
                ifail, capture.text().c_str());
   return false;
 }
@@ -492,12 +493,17 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
 int driver_ifail(int inner, bool precon_failed, bool symmetric) {
   if (precon_failed) return 3;
   switch (inner) {
-    case 0: return 0;
-    case 2: return 4;
+    case 0:
+      return 0;
+    case 2:
+      return 4;
     case 5:
-    case 6: return inner;
-    case 7: return 7;
-    default: return symmetric ? 8 : 7;
+    case 6:
+      return inner;
+    case 7:
+      return 7;
+    default:
+      return symmetric ? 8 : 7;
   }
 }
 
@@ -524,8 +530,8 @@ int loop_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
       return true;
     }
     if (opt.precon == "ssor") {
-      lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(),
-               &opt.omega, "N", u, v, iwork.data(), &ifail, 1, 1);
+      lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(), &opt.omega,
+               "N", u, v, iwork.data(), &ifail, 1, 1);
     } else {
       // The factor is checked on the first solve only, as the drivers do.
       lib.ilu_solve("N", &n, ilu->a.data(), &ilu->la, ilu->irow.data(), ilu->icol.data(),
@@ -546,9 +552,8 @@ int loop_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
   {
     MessageCapture capture;
     for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
-      lib.setup(method.c_str(), precon ? "P" : "N", "I", "N", &iterm, &n, &m, &opt.tol,
-                &opt.maxitn, &anorm, &sigmax, &monit, &lwreq, work.data(), &lwork, &ifail,
-                method_len, 1, 1, 1);
+      lib.setup(method.c_str(), precon ? "P" : "N", "I", "N", &iterm, &n, &m, &opt.tol, &opt.maxitn,
+                &anorm, &sigmax, &monit, &lwreq, work.data(), &lwork, &ifail, method_len, 1, 1, 1);
       if (ifail == 0 && pass == 0) {
         lwork = lwreq;  // the first pass asked for the length
         work.assign(lwork, T(0));
@@ -576,8 +581,8 @@ int loop_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
       lib.iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
       if (irevcm == 1 || irevcm == -1) {
         int pfail = 1;
-        lib.product(irevcm == 1 ? "N" : "T", &n, &s.nnz, s.a.data(), s.irow.data(),
-                    s.icol.data(), "N", out.x.data(), v.data(), &pfail, 1, 1);
+        lib.product(irevcm == 1 ? "N" : "T", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
+                    "N", out.x.data(), v.data(), &pfail, 1, 1);
         if (pfail != 0) irevcm = 6;  // stop at once: the request could not be answered
       } else if (irevcm == 2) {
         if (!apply(out.x.data(), v.data())) {
@@ -627,8 +632,8 @@ int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
     if (opt.precon == "ssor") {
       if constexpr (std::is_same_v<T, double>) {
         // SSOR of the whole matrix: with A symmetric, M is too.
-        lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(),
-                 &opt.omega, "N", u, v, iwork.data(), &ifail, 1, 1);
+        lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(), &opt.omega,
+                 "N", u, v, iwork.data(), &ifail, 1, 1);
       } else {
         lib.herm_ssor(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(),
                       dinv.data(), &opt.omega, "N", u, v, iwork.data(), &ifail, 1);
@@ -653,8 +658,8 @@ int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
     MessageCapture capture;
     for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
       lib.sym_setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
-                    &opt.maxitn, &anorm, &sigmax, &sigtol, &maxits, &monit, &lwreq,
-                    work.data(), &lwork, &ifail, method_len, 1, 1, 1, 1);
+                    &opt.maxitn, &anorm, &sigmax, &sigtol, &maxits, &monit, &lwreq, work.data(),
+                    &lwork, &ifail, method_len, 1, 1, 1, 1);
       if (ifail == 0 && pass == 0) {
         lwork = lwreq;
         work.assign(lwork, T(0));
@@ -682,8 +687,8 @@ int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
       lib.sym_iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
       if (irevcm == 1 || irevcm == -1) {
         int pfail = 1;
-        lib.sym_product(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(),
-                        "N", out.x.data(), v.data(), &pfail, 1);
+        lib.sym_product(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(), "N",
+                        out.x.data(), v.data(), &pfail, 1);
         if (pfail != 0) irevcm = 6;
       } else if (irevcm == 2) {
         if (!apply(out.x.data(), v.data())) {
@@ -692,8 +697,7 @@ int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
         }
       } else if (irevcm == 3) {
         int mfail = 1;
-        lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork,
-                        &mfail);
+        lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
         if (mfail == 0) watch.step(out.itn, lhs, rhs);
       } else {
         break;
@@ -726,14 +730,14 @@ int driver_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
   if (ilu != nullptr) {
     lib.ilu_driver(method.c_str(), &n, &s.nnz, ilu->a.data(), &ilu->la, ilu->irow.data(),
                    ilu->icol.data(), ilu->ipivp.data(), ilu->ipivq.data(), ilu->istr.data(),
-                   ilu->idiag.data(), s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(),
-                   &resnrm, &out.itn, work.data(), &lw, &out.ifail, method_len);
+                   ilu->idiag.data(), s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm,
+                   &out.itn, work.data(), &lw, &out.ifail, method_len);
   } else {
     const char* precon = opt.precon == "jacobi" ? "J" : opt.precon == "ssor" ? "S" : "N";
     std::vector<int> iwork(2 * static_cast<std::size_t>(n) + 1);
     lib.driver(method.c_str(), precon, &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
-               &opt.omega, s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm,
-               &out.itn, work.data(), &lw, iwork.data(), &out.ifail, method_len, 1);
+               &opt.omega, s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm, &out.itn,
+               work.data(), &lw, iwork.data(), &out.ifail, method_len, 1);
   }
   // The count is set on success and on IFAIL 4, 5 and 6.
   out.itn_known = out.ifail == 0 || (out.ifail >= 4 && out.ifail <= 6);
@@ -755,10 +759,9 @@ int driver_hermitian(const Options& opt, Entries<Complex>& lib, const System<Com
   Progress clock;
   out.ifail = kQuietSoft;
   if (ic != nullptr) {
-    lib.ic_driver(method.c_str(), &n, &nnz, ic->a.data(), &ic->la, ic->irow.data(),
-                  ic->icol.data(), ic->ipiv.data(), ic->istr.data(), s.b.data(), &opt.tol,
-                  &opt.maxitn, out.x.data(), &resnrm, &out.itn, work.data(), &lw, &out.ifail,
-                  method_len);
+    lib.ic_driver(method.c_str(), &n, &nnz, ic->a.data(), &ic->la, ic->irow.data(), ic->icol.data(),
+                  ic->ipiv.data(), ic->istr.data(), s.b.data(), &opt.tol, &opt.maxitn, out.x.data(),
+                  &resnrm, &out.itn, work.data(), &lw, &out.ifail, method_len);
   } else {
     const char* precon = opt.precon == "jacobi" ? "J" : opt.precon == "ssor" ? "S" : "N";
     std::vector<double> dinv(n);
@@ -846,7 +849,8 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
       const bool row = istr[i] == istr[i + 1];
       if (row || !used[i])
         return input_error(kName, opt.a_path + ": " + (row ? "row " : "column ") +
-                                      std::to_string(i + 1) + " of A has no entries: A is singular");
+                                      std::to_string(i + 1) +
+                                      " of A has no entries: A is singular");
     }
   }
   std::vector<double> rowsum(s.n, 0.0);
@@ -859,8 +863,8 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
 
   auto product = [&](const T* x, T* y) {
     int ifail = 1;
-    lib.product("N", &s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), "N", x, y, &ifail,
-                1, 1);
+    lib.product("N", &s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), "N", x, y, &ifail, 1,
+                1);
     return ifail;
   };
   if (bm != nullptr) {
@@ -874,8 +878,8 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
     }
     for (const T& v : s.b)
       if (!std::isfinite(magnitude(v)))
-        return input_error(kName, opt.a_path +
-                                      ": A times a vector of ones overflows; give b in a file");
+        return input_error(kName,
+                           opt.a_path + ": A times a vector of ones overflows; give b in a file");
   }
 
   const bool symmetric = opt.symmetric_method();
@@ -908,7 +912,8 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
                 : method == "BICGSTAB" ? std::min(2, s.n)
                                        : 1;
   long long lwork = 0;
-  if (const std::string big = oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kBlock, lwork);
+  if (const std::string big =
+          oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kBlock, lwork);
       !big.empty())
     return input_error(kName, big);
 
@@ -983,8 +988,10 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
   if (method == "BICGSTAB") std::printf(" (l = %d)", m);
   std::printf("\nprecon      %s", opt.precon.c_str());
   if (opt.precon == "ilu" || opt.precon == "ic") {
-    if (opt.dtol_given) std::printf(" (drop tolerance %g", opt.dtol);
-    else std::printf(" (level of fill %d", opt.lfill);
+    if (opt.dtol_given)
+      std::printf(" (drop tolerance %g", opt.dtol);
+    else
+      std::printf(" (level of fill %d", opt.lfill);
     std::printf("%s)", opt.milu ? ", modified" : "");
   }
   if (opt.precon == "ssor") std::printf(" (omega %g)", opt.omega);
@@ -1038,8 +1045,8 @@ std::string conflict(const Options& opt) {
 }
 
 // One of WORDS, or a usage error naming them.
-bool choose(std::string_view value,
-            std::initializer_list<std::string_view> words, const char* what, std::string& out) {
+bool choose(std::string_view value, std::initializer_list<std::string_view> words, const char* what,
+            std::string& out) {
   for (std::string_view w : words)
     if (value == w) {
       out = value;
@@ -1049,8 +1056,8 @@ bool choose(std::string_view value,
   std::size_t k = 0;
   for (std::string_view w : words)
     list += (k++ == 0 ? "" : k == words.size() ? " or " : ", ") + std::string(w);
-  usage_error(kName, std::string("unknown ") + what + " '" + mm::printable(value) + "' (" + list +
-                         ")");
+  usage_error(kName,
+              std::string("unknown ") + what + " '" + mm::printable(value) + "' (" + list + ")");
   return false;
 }
 
@@ -1087,8 +1094,7 @@ int run(int argc, char** argv) {
       if (!choose(val, {"none", "jacobi", "ssor", "ilu", "ic"}, "preconditioner", opt.precon))
         return kExitUsage;
     } else if (arg == "--criterion") {
-      if (!choose(val, {"backward", "residual"}, "criterion", opt.criterion))
-        return kExitUsage;
+      if (!choose(val, {"backward", "residual"}, "criterion", opt.criterion)) return kExitUsage;
     } else if (arg == "--pstrat") {
       if (!choose(val, {"none", "user", "partial", "complete"}, "pivoting", opt.pstrat))
         return kExitUsage;
@@ -1105,7 +1111,8 @@ int run(int argc, char** argv) {
     } else if (arg == "--omega") {
       if (!parse_double(kName, arg, value, 0.0, 2.0, opt.omega)) return kExitUsage;
       if (opt.omega == 0.0)
-        return usage_error(kName, "--omega needs a number in (0, 2), not '" + mm::printable(val) + "'");
+        return usage_error(kName,
+                           "--omega needs a number in (0, 2), not '" + mm::printable(val) + "'");
       opt.omega_given = true;
     } else if (arg == "--out") {
       opt.out_path = value;
@@ -1141,7 +1148,8 @@ int run(int argc, char** argv) {
     return input_error(kName, opt.a_path + ": too many entries once the triangle is mirrored");
   if (held < a.rows)
     return input_error(kName, opt.a_path + ": " + std::to_string(held) + " entries for " +
-                                  std::to_string(a.rows) + " rows: some row is empty, so A is singular");
+                                  std::to_string(a.rows) +
+                                  " rows: some row is empty, so A is singular");
   if (!opt.b_path.empty()) {
     if (b.cols != 1 || b.rows != a.rows)
       return usage_error(kName, opt.b_path + ": b is " + std::to_string(b.rows) + " x " +

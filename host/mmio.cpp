@@ -124,8 +124,7 @@ void read_header(Reader& r, Matrix& m) {
     r.fail("not a Matrix Market file (the first line must start with %%MatrixMarket)");
   if (t.size() != 5)
     r.fail("the header needs 4 words after %%MatrixMarket: object, format, field, symmetry");
-  if (lower(t[1]) != "matrix")
-    r.fail("unsupported object '" + printable(t[1]) + "' (only matrix)");
+  if (lower(t[1]) != "matrix") r.fail("unsupported object '" + printable(t[1]) + "' (only matrix)");
   const std::string format = lower(t[2]), field = lower(t[3]), symmetry = lower(t[4]);
   if (format == "coordinate")
     m.coordinate = true;

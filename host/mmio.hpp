@@ -6,8 +6,8 @@
 #include <complex>
 #include <cstdio>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kivhost::mm {

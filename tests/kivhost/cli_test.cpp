@@ -323,8 +323,10 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
   };
   const Case cases[] = {
       {"solve " + a + " " + b, b + ": b is 3 x 1; A needs 1000 x 1"},
-      {"solve " + nonsym + " --method cg", nonsym + ": --method cg needs a symmetric matrix; A is not"},
-      {"solve " + csym + " --method symmlq", csym + ": --method symmlq needs a Hermitian matrix; A is not"},
+      {"solve " + nonsym + " --method cg",
+       nonsym + ": --method cg needs a symmetric matrix; A is not"},
+      {"solve " + csym + " --method symmlq",
+       csym + ": --method symmlq needs a Hermitian matrix; A is not"},
       {"solve " + a + " --precon ic", "--precon ic needs --method cg or symmlq"},
       {"solve " + a + " --method symmlq --precon ilu", "--precon ilu needs a nonsymmetric method"},
       {"solve " + a + " --precon ilu --lfill 1 --dtol 0.1", "give --lfill or --dtol, not both"},
@@ -342,9 +344,11 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
       {"solve " + a + " --bogus", "unknown option '--bogus'"},
       {"solve " + a + " --pstrat partial", "--pstrat applies to --precon ilu"},
       {"solve " + a + " --milu", "--milu applies to --precon ilu"},
-      {"solve " + a + " --precon ilu --pstrat rook", "unknown pivoting 'rook' (none, user, partial or complete)"},
+      {"solve " + a + " --precon ilu --pstrat rook",
+       "unknown pivoting 'rook' (none, user, partial or complete)"},
       {"solve " + a + " --out x.mtx --history x.mtx", "--out and --history name the same file"},
-      {"solve " + a + " --criterion relative", "unknown criterion 'relative' (backward or residual)"},
+      {"solve " + a + " --criterion relative",
+       "unknown criterion 'relative' (backward or residual)"},
       {"solve", "missing the matrix file A.mtx"},
   };
   for (const Case& c : cases) {
@@ -366,8 +370,8 @@ int summary_int(const std::string& out, const std::string& label) {
 std::string coordinate_text(int n, const std::vector<std::tuple<int, int, double>>& entries) {
   std::ostringstream s;
   s.precision(17);
-  s << "%%MatrixMarket matrix coordinate real general\n" << n << " " << n << " " << entries.size()
-    << "\n";
+  s << "%%MatrixMarket matrix coordinate real general\n"
+    << n << " " << n << " " << entries.size() << "\n";
   for (const auto& [i, j, v] : entries) s << i << " " << j << " " << v << "\n";
   return s.str();
 }
@@ -378,7 +382,8 @@ double relative_to_b(const Coo& a, const std::vector<std::complex<double>>& b,
   std::vector<std::complex<double>> r = b;
   for (std::size_t k = 0; k < a.v.size(); ++k) r[a.i[k] - 1] -= a.v[k] * x[a.j[k] - 1];
   double rn = 0, bn = 0;
-  for (int i = 0; i < a.n; ++i) rn = std::fmax(rn, std::abs(r[i])), bn = std::fmax(bn, std::abs(b[i]));
+  for (int i = 0; i < a.n; ++i)
+    rn = std::fmax(rn, std::abs(r[i])), bn = std::fmax(bn, std::abs(b[i]));
   return rn / bn;
 }
 
@@ -396,8 +401,8 @@ TEST_F(Kivhost, ReverseCommunicationLoopAndDriversGiveTheSameIterates) {
   const std::string sherman = kMatrices + "/sherman1.mtx " + kMatrices + "/sherman1_rhs1.mtx";
   const int n = 30;
   std::ostringstream h;
-  h << "%%MatrixMarket matrix coordinate complex hermitian\n" << n << " " << n << " " << 2 * n - 1
-    << "\n";
+  h << "%%MatrixMarket matrix coordinate complex hermitian\n"
+    << n << " " << n << " " << 2 * n - 1 << "\n";
   for (int i = 1; i <= n; ++i) {
     h << i << " " << i << " " << 2.2 + 0.1 * i << " 0\n";
     if (i < n) h << i + 1 << " " << i << " " << -1.0 << " " << 0.5 + 0.01 * i << "\n";
@@ -480,8 +485,8 @@ TEST_F(Kivhost, ZeroDiagonalsConvergeWithIluAndDefaultPivoting) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string a = write(std::string(c.name) + ".mtx", c.text);
-    const Outcome r = run("solve " + a + " --precon ilu --tol 1e-10" + c.extra + " --out " +
-                          path("x.mtx"));
+    const Outcome r =
+        run("solve " + a + " --precon ilu --tol 1e-10" + c.extra + " --out " + path("x.mtx"));
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("pivoting    partial (the default: A("), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(") is zero)"), std::string::npos) << r.out;
@@ -541,8 +546,9 @@ TEST_F(Kivhost, HistoryAgreesWithProgressAndCount) {
       char residual[32] = "";
       if (std::sscanf(line.c_str(), "iteration %d residual %31s", &itn, residual) != 2) continue;
       ++lines;
-      EXPECT_NE(std::find(history.begin(), history.end(), std::make_pair(itn, std::string(residual))),
-                history.end())
+      EXPECT_NE(
+          std::find(history.begin(), history.end(), std::make_pair(itn, std::string(residual))),
+          history.end())
           << line;
     }
     EXPECT_GE(lines, 1);
@@ -564,8 +570,8 @@ TEST_F(Kivhost, CriterionResidualBoundsTheResidualByTolTimesB) {
   ASSERT_EQ(back.status, 0) << back.out;
   EXPECT_GT(relative_to_b(coo, rhs, read_array(path("x.mtx"))), 1e-7);
   EXPECT_NE(back.out.find("criterion   backward"), std::string::npos) << back.out;
-  const Outcome res = run("solve " + a + " " + b + " --precon jacobi --criterion residual --out " +
-                          path("x.mtx"));
+  const Outcome res =
+      run("solve " + a + " " + b + " --precon jacobi --criterion residual --out " + path("x.mtx"));
   ASSERT_EQ(res.status, 0) << res.out;
   EXPECT_LE(relative_to_b(coo, rhs, read_array(path("x.mtx"))), 1e-8);
   EXPECT_NE(res.out.find("criterion   residual: ||r|| <= T ||b||"), std::string::npos) << res.out;
@@ -649,16 +655,16 @@ TEST_F(Kivhost, ReadmeIterationCountsAreMeasured) {
 // an unwritable output is found before any solve.
 TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
   const std::string gen = "%%MatrixMarket matrix coordinate real general\n";
-  const std::string huge = write("huge.mtx", gen + "2000000000 2000000000 3\n1 1 1\n2 2 1\n3 3 1\n");
-  const std::string long_fft =
-      write("long.mtx", gen + "2147483647 1 1\n1 1 1\n");
+  const std::string huge =
+      write("huge.mtx", gen + "2000000000 2000000000 3\n1 1 1\n2 2 1\n3 3 1\n");
+  const std::string long_fft = write("long.mtx", gen + "2147483647 1 1\n1 1 1\n");
   const std::string escape = write("esc.mtx", gen + "2 2 2\n1 1 \x1b]0;owned\x07\x1b[2J\n2 2 1\n");
   std::string nul_text = gen + "2 2 2\n1 1 1";
   nul_text += '\0';
   nul_text += "5\n2 2 1\n";
   const std::string nul = write("nul.mtx", nul_text);
-  const std::string token = write("token.mtx", gen + "2 2 2\n1 1 " + std::string(100000, '7') +
-                                                   "x\n2 2 1\n");
+  const std::string token =
+      write("token.mtx", gen + "2 2 2\n1 1 " + std::string(100000, '7') + "x\n2 2 1\n");
   const std::string empty_row = write("row.mtx", gen + "3 3 3\n1 1 1\n1 2 1\n3 3 1\n");
   // Declared counts far beyond the bytes that follow: found at the end of
   // the file, having reserved only what it could hold.
@@ -670,7 +676,8 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
     std::string args, message;
   };
   const Case cases[] = {
-      {"solve " + huge, huge + ": 3 entries for 2000000000 rows: some row is empty, so A is singular"},
+      {"solve " + huge,
+       huge + ": 3 entries for 2000000000 rows: some row is empty, so A is singular"},
       {"solve " + empty_row, empty_row + ": row 2 of A has no entries: A is singular"},
       {"fft " + long_fft, long_fft + ": a sequence of 2147483647 values needs a workspace of "
                                      "4294967294 elements, more than the library can index"},
@@ -678,10 +685,12 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
       {"fft " + values, values + ":4: the file ends after 1 of 2000000000 values"},
       {"solve " + escape, escape + ":3: non-numeric value '\\x1b]0;owned\\x07\\x1b[2J'"},
       {"solve " + nul, nul + ":3: non-numeric value '1\\x005'"},
-      {"solve " + token, token + ":3: non-numeric value '" + std::string(40, '7') +
-                             "... (100001 bytes)'"},
-      {"solve " + a + " --out " + path("absent/x.mtx"), path("absent/x.mtx") + ": No such file or directory"},
-      {"solve " + a + " --history " + path("absent/h.tsv"), path("absent/h.tsv") + ": No such file or directory"},
+      {"solve " + token,
+       token + ":3: non-numeric value '" + std::string(40, '7') + "... (100001 bytes)'"},
+      {"solve " + a + " --out " + path("absent/x.mtx"),
+       path("absent/x.mtx") + ": No such file or directory"},
+      {"solve " + a + " --history " + path("absent/h.tsv"),
+       path("absent/h.tsv") + ": No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -743,8 +752,8 @@ TEST_F(Kivhost, HelpAndInfo) {
   for (const char* word : {"Usage: kivhost", "solve", "fft", "info", "Exit status"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   r = run("solve --help");
-  for (const char* word : {"--pstrat S", "--milu", "--criterion C", "--history FILE", "--quiet",
-                           "||r|| <= T ||b||"})
+  for (const char* word :
+       {"--pstrat S", "--milu", "--criterion C", "--history FILE", "--quiet", "||r|| <= T ||b||"})
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   std::istringstream lines(r.out);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
