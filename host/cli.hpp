@@ -34,6 +34,10 @@ int usage_error(const char* command, const std::string& what);
 // stderr; returns kExitUsage.
 int input_error(const char* command, const std::string& what);
 
+// This machine's physical memory in bytes, or 0 when unknown: work that
+// needs more is refused rather than left to the system's out-of-memory end.
+double physical_memory();
+
 // Option values: false (after a usage error report) when TEXT is not a whole
 // number of its kind within [lo, hi].
 bool parse_int(const char* command, std::string_view option, const char* text, long lo, long hi,

@@ -1,7 +1,5 @@
 // kivhost fft: the discrete Fourier transform of a sequence in a Matrix
 // Market file, by the library's FFTs, written as a Matrix Market array.
-#include <unistd.h>
-
 #include <climits>
 #include <complex>
 #include <cstdlib>
@@ -56,13 +54,13 @@ std::string too_long(long long len, bool real, bool inverse, bool odd) {
   // Bytes: the values read, the transformed copy and the workspace.
   const double bytes = real ? 16.0 * len + 8.0 * (n + 2) + 8.0 * work + 16.0 * n
                             : 16.0 * len + 16.0 * work + 16.0 * n;
-  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
-  if (pages > 0 && page > 0 && bytes > static_cast<double>(pages) * static_cast<double>(page)) {
+  const double memory = physical_memory();
+  if (memory > 0.0 && bytes > memory) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "a sequence of %lld values needs %.1f GB, more than this machine's memory "
                   "(%.1f GB)",
-                  n, bytes / 1e9, static_cast<double>(pages) * static_cast<double>(page) / 1e9);
+                  n, bytes / 1e9, memory / 1e9);
     return text;
   }
   return "";

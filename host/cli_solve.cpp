@@ -367,6 +367,24 @@ std::vector<int> row_order(const System<T>& s) {
   return ipivp;
 }
 
+// The largest LA this machine can take for a factor: half its memory, at
+// a value and two indices an entry and as much again of integer workspace.
+template <class T>
+long long memory_bound() {
+  const double memory = physical_memory();
+  return memory > 0.0 ? static_cast<long long>(memory / 2.0 / (sizeof(T) + 4.0 * sizeof(int)))
+                      : LLONG_MAX;
+}
+
+// Says that the factor outgrew the memory bound; false.
+bool outgrown(const char* kind, long long la) {
+  std::fprintf(stderr,
+               "kivhost solve: the incomplete %s factor outgrows %lld entries, as many as this "
+               "machine's memory allows; reduce --lfill or raise --dtol\n",
+               kind, la);
+  return false;
+}
+
 // The incomplete LU factor behind A.
 template <class T>
 struct IluFactor {
@@ -377,14 +395,15 @@ struct IluFactor {
 
 // Factorises with LA doubled while the factor does not fit, up to the most
 // a factor of A can hold (every place of every row, and a pivot entry per
-// row); false after reporting a failure.
+// row) and the memory bound; false after reporting a failure.
 template <class T>
 bool incomplete_lu(const Options& opt, Entries<T>& lib, const System<T>& s,
                    const std::string& pstrat, IluFactor<T>& f) {
   const long long n = s.n, nnz = s.nnz;
   const int lfill = opt.dtol_given ? -1 : opt.lfill;
   const long long most = std::min<long long>(INT_MAX, nnz + n * (n + 1));
-  long long la = std::min(most, 3 * nnz * (std::max(lfill, 0) + 1LL) + n);
+  const long long room = memory_bound<T>();
+  long long la = std::min({most, room, 3 * nnz * (std::max(lfill, 0) + 1LL) + n});
   const int liwork = static_cast<int>(7 * n + 2);  // checked to fit beforehand
   const char* letter = pstrat == "none"      ? "N"
                        : pstrat == "user"    ? "U"
@@ -416,7 +435,8 @@ bool incomplete_lu(const Options& opt, Entries<T>& lib, const System<T>& s,
             letter, opt.milu ? "M" : "N", f.ipivp.data(), f.ipivq.data(), f.istr.data(),
             f.idiag.data(), &nnzfac, &npvmod, iwork.data(), &liwork, &ifail, 1, 1);
     if (ifail == 4 && la < most) {
-      la = std::min(most, 2 * la);
+      if (la >= room) return outgrown("LU", la);
+      la = std::min({most, room, 2 * la});
       capture.clear();
       continue;
     }
@@ -444,7 +464,8 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
   const int lfill = opt.dtol_given ? -1 : opt.lfill;
   const double dshift = 0.0;
   const long long most = std::min<long long>(INT_MAX / 2, nnz + 1LL * n * (n + 1LL) / 2 + n);
-  long long la = std::min(most, 2LL * nnz * (std::max(lfill, 0) + 2LL) + n);
+  const long long room = memory_bound<T>();
+  long long la = std::min({most, room, 2LL * nnz * (std::max(lfill, 0) + 2LL) + n});
   MessageCapture capture;
   int ifail = 0;
   for (;;) {
@@ -473,7 +494,8 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
            &dshift, "N", f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(), &liw, &ifail,
            1, 1);
     if (ifail == 4 && la < most) {
-      la = std::min(most, 2 * la);
+      if (la >= room) return outgrown("Cholesky", la);
+      la = std::min({most, room, 2 * la});
       capture.clear();
       continue;
     }

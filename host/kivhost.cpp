@@ -164,6 +164,11 @@ int usage_error(const char* command, const std::string& what) {
   return kExitUsage;
 }
 
+double physical_memory() {
+  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+  return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
+}
+
 int input_error(const char* command, const std::string& what) {
   std::fprintf(stderr, "kivhost %s: %s\n", command, what.c_str());
   return kExitUsage;
