@@ -418,6 +418,8 @@ TEST_F(Kivhost, ReverseCommunicationLoopAndDriversGiveTheSameIterates) {
       {sherman + " --method cgs --precon jacobi", 0},
       {sherman + " --method bicgstab --precon ssor --omega 1.3", 0},
       {sherman + " --method tfqmr --precon none --maxitn 50", 5},
+      {herm + " --method cgs --precon jacobi", 0},  // complex, nonsymmetric methods
+      {herm + " --method bicgstab --precon ssor", 0},
       {herm + " --method cg --precon ssor", 0},
       {herm + " --method symmlq --precon ic", 0},
       {herm + " --method cg --precon jacobi --maxitn 4", 5},
