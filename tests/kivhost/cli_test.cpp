@@ -506,6 +506,16 @@ TEST_F(Kivhost, ZeroDiagonalsConvergeWithIluAndDefaultPivoting) {
     const Coo coo = read_coo(a);
     EXPECT_LE(relative_to_b(coo, times_ones(coo), read_array(path("x.mtx"))), 1e-9);
   }
+  // A diagonal entry that is not zero but tiny beside its row pivots too.
+  const std::string tiny =
+      write("tiny.mtx", coordinate_text(3, {{1, 1, 4.0}, {1, 2, 1.0}, {2, 1, 1.0}, {2, 2, 1e-12},
+                                            {2, 3, 2.0}, {3, 3, 4.0}}));
+  const Outcome weak = run("solve " + tiny + " --precon ilu --quiet");
+  EXPECT_EQ(weak.status, 0) << weak.err;
+  EXPECT_NE(weak.out.find("pivoting    partial (the default: |A(2,2)| = 1.0e-12 is tiny beside "
+                          "2.0e+00 in its row)"),
+            std::string::npos)
+      << weak.out;
   const Outcome plain = run("solve " + kMatrices + "/sherman1.mtx --precon ilu --quiet");
   EXPECT_NE(plain.out.find("pivoting    none (the default: no zero or tiny diagonal entry)"),
             std::string::npos)
