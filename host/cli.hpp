@@ -30,6 +30,13 @@ int add_command(Command command);
 // Reports "kivhost CMD: what" and a pointer to the help on stderr; returns
 // kExitUsage.
 int usage_error(const char* command, const std::string& what);
+// Reports a problem with an input file, "kivhost CMD: what", as one line on
+// stderr; returns kExitUsage.
+int input_error(const char* command, const std::string& what);
+
+// This machine's physical memory in bytes, or 0 when unknown: work that
+// needs more is refused rather than left to the system's out-of-memory end.
+double physical_memory();
 
 // Option values: false (after a usage error report) when TEXT is not a whole
 // number of its kind within [lo, hi].

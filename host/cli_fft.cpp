@@ -1,5 +1,6 @@
 // kivhost fft: the discrete Fourier transform of a sequence in a Matrix
 // Market file, by the library's FFTs, written as a Matrix Market array.
+#include <climits>
 #include <complex>
 #include <cstdlib>
 #include <string>
@@ -40,6 +41,31 @@ int fail(int ifail, const std::string& message) {
   return kExitFailed;
 }
 
+// Why a sequence of LEN values in the file cannot be transformed here, or
+// "": the library indexes its workspace (2n complex values; 3n + 2 reals for
+// a real transform) by int, and the data and workspace must fit this
+// machine's memory.
+std::string too_long(long long len, bool real, bool inverse, bool odd) {
+  const long long n = real && inverse ? (odd ? 2 * len - 1 : 2 * len - 2) : len;
+  const long long work = real ? 3 * n + 2 : 2 * n;
+  if (work > INT_MAX)
+    return "a sequence of " + std::to_string(n) + " values needs a workspace of " +
+           std::to_string(work) + " elements, more than the library can index";
+  // Bytes: the values read, the transformed copy and the workspace.
+  const double bytes = real ? 16.0 * len + 8.0 * (n + 2) + 8.0 * work + 16.0 * n
+                            : 16.0 * len + 16.0 * work + 16.0 * n;
+  const double memory = physical_memory();
+  if (memory > 0.0 && bytes > memory) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "a sequence of %lld values needs %.1f GB, more than this machine's memory "
+                  "(%.1f GB)",
+                  n, bytes / 1e9, memory / 1e9);
+    return text;
+  }
+  return "";
+}
+
 int run(int argc, char** argv) {
   bool real = false, inverse = false, odd = false;
   std::string path;
@@ -52,7 +78,7 @@ int run(int argc, char** argv) {
     else if (arg == "--odd")
       odd = true;
     else if (arg.size() > 1 && arg[0] == '-')
-      return usage_error(kName, "unknown option '" + std::string(arg) + "'");
+      return usage_error(kName, "unknown option '" + mm::printable(arg) + "'");
     else if (!path.empty())
       return usage_error(kName, "more than one file");
     else
@@ -66,6 +92,11 @@ int run(int argc, char** argv) {
   bool complex_input = false;
   try {
     const mm::Matrix m = mm::read(path);
+    // A coordinate file may declare a sequence far longer than its entries:
+    // its length is checked before the dense copy is made.
+    if (m.rows == 1 || m.cols == 1)
+      if (const std::string why = too_long(1LL * m.rows * m.cols, real, inverse, odd); !why.empty())
+        return input_error(kName, path + ": " + why);
     data = mm::dense_vector(m, path);
     complex_input = m.complex;
   } catch (const mm::Error& e) {

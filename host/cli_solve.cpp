@@ -1,12 +1,15 @@
-// kivhost solve: A x = b from Matrix Market files.  The nonsymmetric
-// methods go through the library's one-call drivers (incomplete LU, SSOR,
-// Jacobi or none); CG and SYMMLQ run the library's reverse-communication
-// solver, kivhost answering its requests with the library's products and
-// preconditioner solves, so that the iteration can be shown as it goes.
+// kivhost solve: A x = b from Matrix Market files.  Every method runs the
+// library's reverse-communication loop here, kivhost answering its requests
+// with the library's products and preconditioner solves, so that the
+// iteration is shown as it goes and its history can be kept.  With --quiet
+// the nonsymmetric methods and the Hermitian solves go through the
+// library's one-call drivers instead; the loop here answers every request
+// as those drivers do, so that both give the same iterates.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -14,6 +17,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <type_traits>
@@ -38,38 +43,69 @@ constexpr const char* kHelp =
     "coordinate file of one column (default: A times a vector of ones).\n"
     "\n"
     "Options:\n"
-    "  --method M    rgmres (default), cgs, bicgstab or tfqmr for any A;\n"
-    "                cg or symmlq for a symmetric (real) or Hermitian (complex) A\n"
-    "  --precon P    none (default), jacobi, ssor, ilu (nonsymmetric methods)\n"
-    "                or ic (incomplete Cholesky, cg and symmlq)\n"
-    "  --tol T       stopping tolerance, 0 <= T < 1 (default 1e-8; 0 selects\n"
-    "                the square root of the machine precision)\n"
-    "  --maxitn N    largest number of iterations (default 10000)\n"
-    "  --lfill K     level of fill of the incomplete factorisation, K >= 0\n"
-    "                (ilu, ic; default 0)\n"
-    "  --dtol T      drop tolerance T >= 0 of the incomplete factorisation\n"
-    "                instead of a level of fill (ilu, ic)\n"
-    "  --omega W     SSOR relaxation parameter, 0 < W < 2 (ssor; default 1)\n"
-    "  --out FILE    write the solution x as a Matrix Market array\n"
-    "  -h, --help    show this help and exit\n"
+    "  --method M      rgmres (default), cgs, bicgstab or tfqmr for any A;\n"
+    "                  cg or symmlq for a symmetric (real) or Hermitian (complex) A\n"
+    "  --precon P      none (default), jacobi, ssor, ilu (nonsymmetric methods)\n"
+    "                  or ic (incomplete Cholesky, cg and symmlq)\n"
+    "  --tol T         stopping tolerance, 0 <= T < 1 (default 1e-8; 0 selects\n"
+    "                  the square root of the machine precision)\n"
+    "  --criterion C   the stopping test: backward (default) or residual (below)\n"
+    "  --maxitn N      largest number of iterations (default 10000)\n"
+    "  --lfill K       level of fill of the incomplete factorisation, K >= 0\n"
+    "                  (ilu, ic; default 0)\n"
+    "  --dtol T        drop tolerance T >= 0 of the incomplete factorisation\n"
+    "                  instead of a level of fill (ilu, ic)\n"
+    "  --pstrat S      pivoting of the incomplete LU factorisation (ilu): none;\n"
+    "                  user (kivhost's own row order: each column takes the\n"
+    "                  free row holding its largest entry); partial (each row\n"
+    "                  in turn picks its largest entry in a column not yet\n"
+    "                  chosen); complete.  Default: partial\n"
+    "                  when A has a zero or tiny diagonal entry (|a_ii| at most\n"
+    "                  1e-8 times the largest entry of row i), none otherwise\n"
+    "  --milu          modified incomplete LU: the fill dropped from a row is\n"
+    "                  added to its pivot, so that M keeps the row sums of A\n"
+    "  --omega W       SSOR relaxation parameter, 0 < W < 2 (ssor; default 1)\n"
+    "  --out FILE      write the solution x as a Matrix Market array\n"
+    "  --history FILE  write the residual history as tab-separated text: a\n"
+    "                  header line, then iteration, residual norm and seconds\n"
+    "  --quiet         no progress line (below)\n"
+    "  -h, --help      show this help and exit\n"
     "\n"
-    "The iteration stops when ||b - Ax|| <= T (||b|| + ||A|| ||x||) (infinity\n"
-    "norm; the Hermitian drivers use their own norm).  CG and SYMMLQ on a real\n"
-    "matrix run by reverse communication and show their progress (iteration,\n"
-    "residual norm, elapsed time) on standard error; the nonsymmetric methods\n"
-    "and CG and SYMMLQ on a complex Hermitian matrix run in one call of the\n"
-    "library's drivers and show none.  The summary goes to standard output,\n"
-    "with the residual computed afresh from x.\n"
+    "Stopping tests, with r the residual b - Ax that the method carries\n"
+    "(infinity norms; cg and symmlq take ||A|| as the largest row sum of\n"
+    "|re| + |im|):\n"
+    "  backward   ||r|| <= T (||A|| ||x|| + ||b||), a small normwise backward\n"
+    "             error: the library's own test\n"
+    "  residual   ||r|| <= T ||b||: kivhost gives the library the smallest\n"
+    "             positive normal number (2.2e-308) in place of ||A||, so that\n"
+    "             the term ||A|| ||x|| drops out of the library's test\n"
+    "\n"
+    "kivhost runs the library's reverse-communication loop itself, answering\n"
+    "its requests with the library's products and preconditioner solves, and\n"
+    "shows the progress (iteration, residual norm, its target, elapsed time) on\n"
+    "standard error.  With --quiet the nonsymmetric methods, and CG and SYMMLQ\n"
+    "on a complex Hermitian matrix, run in one call of the library's drivers\n"
+    "instead, with the same iterates (--history and --criterion residual keep\n"
+    "the loop).  The summary goes to standard output, with the residual computed\n"
+    "afresh from x: ||b - Ax||, relative to ||b||, and the backward error\n"
+    "||b - Ax|| / (||A|| ||x|| + ||b||).  IFAIL is numbered as by the one-call\n"
+    "drivers.\n"
     "\n"
     "Exit status: 0 converged, 1 the solver failed (its IFAIL and message are\n"
-    "shown), 2 a usage error or an unreadable file.\n";
+    "shown), 2 a usage error or a file that cannot be read, solved or written\n"
+    "(one line says why, before any solve).\n";
+
+// A diagonal entry at most this many times the largest entry of its row is
+// tiny: the incomplete LU factorisation then pivots by default.
+constexpr double kTinyDiagonal = 1e-8;
 
 struct Options {
-  std::string a_path, b_path, out_path;
-  std::string method = "rgmres", precon = "none";
+  std::string a_path, b_path, out_path, history_path;
+  std::string method = "rgmres", precon = "none", criterion = "backward";
+  std::string pstrat;  // empty: chosen from the diagonal of A
   double tol = 1e-8, dtol = 0.0, omega = 1.0;
   int maxitn = 10000, lfill = 0;
-  bool lfill_given = false, dtol_given = false, omega_given = false;
+  bool lfill_given = false, dtol_given = false, omega_given = false, milu = false, quiet = false;
   bool symmetric_method() const { return method == "cg" || method == "symmlq"; }
 };
 
@@ -84,16 +120,20 @@ struct Entries<double> {
   decltype(&F11XAF_HOST) product = resolve<decltype(&F11XAF_HOST)>("_q19673@48");
   decltype(&F11ZAF_HOST) sort = resolve<decltype(&F11ZAF_HOST)>("_q68381@48");
   decltype(&F11DAF_HOST) ilu = resolve<decltype(&F11DAF_HOST)>("_q85132@84");
+  decltype(&F11DBF_HOST) ilu_solve = resolve<decltype(&F11DBF_HOST)>("_q50007@64");
   decltype(&F11DCF_HOST) ilu_driver = resolve<decltype(&F11DCF_HOST)>("_q87762@88");
   decltype(&F11DEF_HOST) driver = resolve<decltype(&F11DEF_HOST)>("_q54529@84");
-  decltype(&F11GDF_HOST) setup = resolve<decltype(&F11GDF_HOST)>("_q70763@92");
-  decltype(&F11GEF_HOST) iterate = resolve<decltype(&F11GEF_HOST)>("_q98114@28");
-  decltype(&F11GFF_HOST) monitor = resolve<decltype(&F11GFF_HOST)>("_q39747@40");
+  decltype(&F11DDF_HOST) ssor = resolve<decltype(&F11DDF_HOST)>("_q87260@60");
+  decltype(&F11BDF_HOST) setup = resolve<decltype(&F11BDF_HOST)>("_q95239@80");
+  decltype(&F11BEF_HOST) iterate = resolve<decltype(&F11BEF_HOST)>("_q10821@28");
+  decltype(&F11BFF_HOST) monitor = resolve<decltype(&F11BFF_HOST)>("_q27809@32");
+  decltype(&F11GDF_HOST) sym_setup = resolve<decltype(&F11GDF_HOST)>("_q70763@92");
+  decltype(&F11GEF_HOST) sym_iterate = resolve<decltype(&F11GEF_HOST)>("_q98114@28");
+  decltype(&F11GFF_HOST) sym_monitor = resolve<decltype(&F11GFF_HOST)>("_q39747@40");
   decltype(&F11XEF_HOST) sym_product = resolve<decltype(&F11XEF_HOST)>("_q52022@40");
   decltype(&F11JAF_HOST) ic = resolve<decltype(&F11JAF_HOST)>("_q99068@80");
   decltype(&F11JBF_HOST) ic_solve = resolve<decltype(&F11JBF_HOST)>("_q77786@48");
-  decltype(&F11DDF_HOST) ssor = resolve<decltype(&F11DDF_HOST)>("_q87260@60");
-  static constexpr int kBlock = 100;  // the nonsymmetric drivers' constant term
+  static constexpr int kBlock = 100;  // the nonsymmetric solvers' state block
 };
 
 template <>
@@ -101,29 +141,60 @@ struct Entries<Complex> {
   decltype(&F11XNF_HOST) product = resolve<decltype(&F11XNF_HOST)>("_q19507@48");
   decltype(&F11ZNF_HOST) sort = resolve<decltype(&F11ZNF_HOST)>("_q79557@48");
   decltype(&F11DNF_HOST) ilu = resolve<decltype(&F11DNF_HOST)>("_q49142@84");
+  decltype(&F11DPF_HOST) ilu_solve = resolve<decltype(&F11DPF_HOST)>("_q42366@64");
   decltype(&F11DQF_HOST) ilu_driver = resolve<decltype(&F11DQF_HOST)>("_q22790@88");
   decltype(&F11DSF_HOST) driver = resolve<decltype(&F11DSF_HOST)>("_q72961@84");
-  decltype(&F11GRF_HOST) setup = resolve<decltype(&F11GRF_HOST)>("_q24675@92");
-  decltype(&F11GSF_HOST) iterate = resolve<decltype(&F11GSF_HOST)>("_q89008@28");
-  decltype(&F11GTF_HOST) monitor = resolve<decltype(&F11GTF_HOST)>("_q94429@40");
+  decltype(&F11DRF_HOST) ssor = resolve<decltype(&F11DRF_HOST)>("_q30310@60");
+  decltype(&F11BRF_HOST) setup = resolve<decltype(&F11BRF_HOST)>("_q93030@80");
+  decltype(&F11BSF_HOST) iterate = resolve<decltype(&F11BSF_HOST)>("_q32507@28");
+  decltype(&F11BTF_HOST) monitor = resolve<decltype(&F11BTF_HOST)>("_q82576@32");
+  decltype(&F11GRF_HOST) sym_setup = resolve<decltype(&F11GRF_HOST)>("_q24675@92");
+  decltype(&F11GSF_HOST) sym_iterate = resolve<decltype(&F11GSF_HOST)>("_q89008@28");
+  decltype(&F11GTF_HOST) sym_monitor = resolve<decltype(&F11GTF_HOST)>("_q94429@40");
   decltype(&F11XSF_HOST) sym_product = resolve<decltype(&F11XSF_HOST)>("_q30820@40");
   decltype(&F11JNF_HOST) ic = resolve<decltype(&F11JNF_HOST)>("_q63420@80");
   decltype(&F11JPF_HOST) ic_solve = resolve<decltype(&F11JPF_HOST)>("_q43905@48");
+  decltype(&F11JRF_HOST) herm_ssor = resolve<decltype(&F11JRF_HOST)>("_q48472@52");
   decltype(&F11JQF_HOST) ic_driver = resolve<decltype(&F11JQF_HOST)>("_q18583@76");
   decltype(&F11JSF_HOST) herm_driver = resolve<decltype(&F11JSF_HOST)>("_q48075@84");
   static constexpr int kBlock = 120;
 };
 
+// The symmetric solvers' state block, real and complex.
+constexpr int kSymBlock = 120;
+
 double magnitude(double v) { return std::fabs(v); }
 double magnitude(const Complex& v) { return std::abs(v); }
+double parts(double v) { return std::fabs(v); }
+double parts(const Complex& v) { return std::fabs(v.real()) + std::fabs(v.imag()); }
 double conj(double v) { return v; }
 Complex conj(const Complex& v) { return std::conj(v); }
+double real(double v) { return v; }
+double real(const Complex& v) { return v.real(); }
+// Products written out as the library's preconditioners form them, so that
+// a diagonal scaling here has the drivers' bits.
+double times(double a, double b) { return a * b; }
+Complex times(const Complex& a, double b) { return {a.real() * b, a.imag() * b}; }
+Complex times(const Complex& a, const Complex& b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
 template <class T>
 T from(const Complex& v) {
   if constexpr (std::is_same_v<T, double>)
     return v.real();
   else
     return v;
+}
+// The larger of two norms, NaN winning: a NaN entry must not vanish from a
+// summary.
+double worse(double a, double b) { return std::isnan(b) || b > a ? b : a; }
+
+// A norm as the summary shows it: "nan" whatever the sign bit of a NaN.
+std::string shown(double v) {
+  if (std::isnan(v)) return "nan";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3e", v);
+  return text;
 }
 
 // Progress on standard error: one line rewritten in place on a terminal, a
@@ -136,8 +207,9 @@ class Progress {
     const double t = elapsed();
     if (!last && t - shown_ < (tty_ ? 0.1 : 1.0)) return;
     shown_ = t;
-    std::fprintf(stderr, "%siteration %6d  residual %.3e  target %.3e  %8.3f s%s", tty_ ? "\r" : "",
-                 itn, lhs, rhs, t, tty_ ? (last ? "\n" : "\x1b[K") : "\n");
+    std::fprintf(stderr, "%siteration %6d  residual %s  target %s  %8.3f s%s", tty_ ? "\r" : "",
+                 itn, shown(lhs).c_str(), shown(rhs).c_str(), t,
+                 tty_ ? (last ? "\n" : "\x1b[K") : "\n");
     std::fflush(stderr);
     lines_ = !last;
   }
@@ -154,6 +226,48 @@ class Progress {
   double shown_ = -1.0;
 };
 
+// What the loop reports at each monitoring return and at its end: the
+// progress line (unless quiet) and the history rows, written as they come
+// (the latest held back: the final state replaces a row of its iteration).
+class Watch {
+ public:
+  Watch(bool show, std::FILE* history) : show_(show), history_(history) {
+    if (history_ != nullptr) std::fprintf(history_, "iteration\tresidual\tseconds\n");
+  }
+  double elapsed() const { return progress_.elapsed(); }
+  void step(int itn, double lhs, double rhs) {
+    hold({itn, lhs, elapsed()});
+    if (show_) progress_.show(itn, lhs, rhs, false);
+  }
+  void finish(int itn, double lhs, double rhs) {
+    if (held_ && last_.itn == itn) held_ = false;
+    hold({itn, lhs, elapsed()});
+    if (show_) progress_.show(itn, lhs, rhs, true);
+  }
+  void close() {
+    hold({});
+    held_ = false;
+    progress_.close();
+  }
+
+ private:
+  struct Row {
+    int itn = 0;
+    double residual = 0.0, seconds = 0.0;
+  };
+  void hold(const Row& row) {
+    if (held_ && history_ != nullptr)
+      std::fprintf(history_, "%d\t%.17g\t%.6f\n", last_.itn, last_.residual, last_.seconds);
+    last_ = row;
+    held_ = true;
+  }
+  bool show_;
+  std::FILE* history_;
+  Progress progress_;
+  Row last_;
+  bool held_ = false;
+};
+
 // A in coordinate storage sorted by the library, with its diagonal and
 // infinity norm; LOWER its lower triangle (symmetric coordinate storage).
 template <class T>
@@ -162,17 +276,21 @@ struct System {
   std::vector<T> a, b;
   std::vector<int> irow, icol;
   std::vector<T> diag;
-  double anorm = 0.0;
+  double anorm = 0.0;  // largest row sum of |a_ij|
   int lower_nnz = 0;
   std::vector<T> lower_a;
   std::vector<int> lower_irow, lower_icol;
+  // The Hermitian drivers' norm: the largest row sum of |re| + |im|, each
+  // stored entry of the triangle added to its row and to its column.
+  double lower_anorm = 0.0;
 };
 
-// What a solve reports: iterations, the solver's IFAIL and message, the
-// solution.
+// What a solve reports: iterations, the IFAIL in the drivers' numbering and
+// the library's message, the solution.
 template <class T>
 struct Outcome {
   int itn = 0, ifail = 0;
+  bool itn_known = true;
   std::string message;
   std::vector<T> x;
   double seconds = 0.0;
@@ -183,6 +301,21 @@ template <class T>
 int zero_diagonal(const System<T>& s) {
   for (int i = 0; i < s.n; ++i)
     if (s.diag[i] == T(0)) return i + 1;
+  return 0;
+}
+
+// The first (1-based) row whose diagonal entry is zero or tiny beside the
+// largest entry of its row, or 0; ROWMAX receives that row's largest entry.
+template <class T>
+int weak_diagonal(const System<T>& s, double& rowmax) {
+  std::vector<double> largest(s.n, 0.0);
+  for (int k = 0; k < s.nnz; ++k)
+    largest[s.irow[k] - 1] = std::max(largest[s.irow[k] - 1], magnitude(s.a[k]));
+  for (int i = 0; i < s.n; ++i)
+    if (!(magnitude(s.diag[i]) > kTinyDiagonal * largest[i])) {
+      rowmax = largest[i];
+      return i + 1;
+    }
   return 0;
 }
 
@@ -201,79 +334,121 @@ bool hermitian(const System<T>& s) {
   return true;
 }
 
-// Nonsymmetric methods through the one-call drivers.
+// User pivots: a row order that puts a large entry of each column on the
+// diagonal.  Columns in turn take the free row holding their largest entry;
+// a column whose rows are all taken gets a free row left over at the end.
 template <class T>
-int solve_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
-                       const std::string& method, int m, Outcome<T>& out) {
-  const long long n = s.n;
-  // The drivers' LWORK (the complex constant one more for RGMRES), and N
-  // more for a diagonal preconditioner of F11DEF/F11DSF.
-  long long lwork = method == "RGMRES"     ? m * (m + n + 5) + 4 * n + Entries<T>::kBlock + 1
-                    : method == "CGS"      ? 8 * n + Entries<T>::kBlock
-                    : method == "BICGSTAB" ? m * (m + 2) + 2 * n * (m + 3) + Entries<T>::kBlock
-                                           : 11 * n + Entries<T>::kBlock;
-  if (opt.precon != "ilu") lwork += n;
-  if (lwork > INT_MAX) {
-    std::fprintf(stderr, "kivhost solve: the workspace for n = %d does not fit an int\n", s.n);
-    return kExitFailed;
-  }
-  const int lw = static_cast<int>(lwork);
-  std::vector<T> work(lw);
-  out.x.assign(s.n, T(0));
-  double resnrm = 0.0;
-  const int method_len = static_cast<int>(method.size());
-  MessageCapture capture;
-  Progress clock;
-  if (opt.precon == "ilu") {
-    // The factor behind A, LA doubled while it does not fit.
-    const int lfill = opt.dtol_given ? -1 : opt.lfill;
-    long long la = 3LL * s.nnz * (std::max(lfill, 0) + 1) + n;
-    for (;;) {
-      if (la > INT_MAX) la = INT_MAX;
-      const int la_int = static_cast<int>(la), liwork = 7 * s.n + 2;
-      std::vector<T> a(la_int);
-      std::vector<int> irow(la_int), icol(la_int), ipivp(s.n), ipivq(s.n), istr(s.n + 1),
-          idiag(s.n), iwork(liwork);
-      std::copy(s.a.begin(), s.a.end(), a.begin());
-      std::copy(s.irow.begin(), s.irow.end(), irow.begin());
-      std::copy(s.icol.begin(), s.icol.end(), icol.begin());
-      int nnzfac = 0, npvmod = 0;
-      out.ifail = kQuietSoft;
-      lib.ilu(&s.n, &s.nnz, a.data(), &la_int, irow.data(), icol.data(), &lfill, &opt.dtol,
-              "N", "N", ipivp.data(), ipivq.data(), istr.data(), idiag.data(), &nnzfac, &npvmod,
-              iwork.data(), &liwork, &out.ifail, 1, 1);
-      if (out.ifail == 4 && la < INT_MAX) {
-        la *= 2;
-        capture.clear();
-        continue;
-      }
-      if (out.ifail != 0) {
-        std::fprintf(stderr, "kivhost solve: the incomplete LU factorisation failed, IFAIL = %d: %s\n",
-                     out.ifail, capture.text().c_str());
-        return kExitFailed;
-      }
-      out.ifail = kQuietSoft;
-      lib.ilu_driver(method.c_str(), &s.n, &s.nnz, a.data(), &la_int, irow.data(),
-                     icol.data(), ipivp.data(), ipivq.data(), istr.data(), idiag.data(),
-                     s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm,
-                     &out.itn, work.data(), &lw, &out.ifail, method_len);
-      break;
+std::vector<int> row_order(const System<T>& s) {
+  std::vector<int> by_col(s.nnz);
+  std::iota(by_col.begin(), by_col.end(), 0);
+  std::stable_sort(by_col.begin(), by_col.end(),
+                   [&s](int p, int q) { return s.icol[p] < s.icol[q]; });
+  std::vector<int> ipivp(s.n, 0);
+  std::vector<char> taken(s.n, 0);
+  std::size_t k = 0;
+  for (int j = 1; j <= s.n; ++j) {
+    int best = -1;
+    for (; k < by_col.size() && s.icol[by_col[k]] == j; ++k) {
+      const int p = by_col[k], r = s.irow[p] - 1;
+      if (!taken[r] && (best < 0 || magnitude(s.a[p]) > magnitude(s.a[best]))) best = p;
     }
-  } else {
-    const char* precon = opt.precon == "jacobi" ? "J" : opt.precon == "ssor" ? "S" : "N";
-    std::vector<int> iwork(2 * n + 1);
-    out.ifail = kQuietSoft;
-    lib.driver(method.c_str(), precon, &s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
-               &opt.omega, s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm,
-               &out.itn, work.data(), &lw, iwork.data(), &out.ifail, method_len, 1);
+    if (best >= 0) {
+      ipivp[j - 1] = s.irow[best];
+      taken[s.irow[best] - 1] = 1;
+    }
   }
-  out.seconds = clock.elapsed();
-  out.message = capture.text();
-  return 0;
+  int free_row = 0;
+  for (int& p : ipivp) {
+    if (p != 0) continue;
+    while (taken[free_row]) ++free_row;
+    taken[free_row] = 1;
+    p = free_row + 1;
+  }
+  return ipivp;
 }
 
-// An incomplete Cholesky factor behind the lower triangle of A, LA doubled
-// while it does not fit.
+// The largest LA this machine can take for a factor: half its memory, at
+// a value and two indices an entry and as much again of integer workspace.
+template <class T>
+long long memory_bound() {
+  const double memory = physical_memory();
+  return memory > 0.0 ? static_cast<long long>(memory / 2.0 / (sizeof(T) + 4.0 * sizeof(int)))
+                      : LLONG_MAX;
+}
+
+// Says that the factor outgrew the memory bound; false.
+bool outgrown(const char* kind, long long la) {
+  std::fprintf(stderr,
+               "kivhost solve: the incomplete %s factor outgrows %lld entries, as many as this "
+               "machine's memory allows; reduce --lfill or raise --dtol\n",
+               kind, la);
+  return false;
+}
+
+// The incomplete LU factor behind A.
+template <class T>
+struct IluFactor {
+  int la = 0;
+  std::vector<T> a;
+  std::vector<int> irow, icol, ipivp, ipivq, istr, idiag;
+};
+
+// Factorises with LA doubled while the factor does not fit, up to the most
+// a factor of A can hold (every place of every row, and a pivot entry per
+// row) and the memory bound; false after reporting a failure.
+template <class T>
+bool incomplete_lu(const Options& opt, Entries<T>& lib, const System<T>& s,
+                   const std::string& pstrat, IluFactor<T>& f) {
+  const long long n = s.n, nnz = s.nnz;
+  const int lfill = opt.dtol_given ? -1 : opt.lfill;
+  const long long most = std::min<long long>(INT_MAX, nnz + n * (n + 1));
+  const long long room = memory_bound<T>();
+  long long la = std::min({most, room, 3 * nnz * (std::max(lfill, 0) + 1LL) + n});
+  const int liwork = static_cast<int>(7 * n + 2);  // checked to fit beforehand
+  const char* letter = pstrat == "none"      ? "N"
+                       : pstrat == "user"    ? "U"
+                       : pstrat == "partial" ? "P"
+                                             : "C";
+  std::vector<int> iwork(liwork);
+  MessageCapture capture;
+  int ifail = 0;
+  for (;;) {
+    f.la = static_cast<int>(la);
+    f.a.assign(f.la, T(0));
+    f.irow.assign(f.la, 0);
+    f.icol.assign(f.la, 0);
+    std::copy(s.a.begin(), s.a.end(), f.a.begin());
+    std::copy(s.irow.begin(), s.irow.end(), f.irow.begin());
+    std::copy(s.icol.begin(), s.icol.end(), f.icol.begin());
+    f.ipivq.resize(s.n);
+    if (pstrat == "user") {
+      f.ipivp = row_order(s);
+      std::iota(f.ipivq.begin(), f.ipivq.end(), 1);
+    } else {
+      f.ipivp.assign(s.n, 0);
+    }
+    f.istr.assign(s.n + 1LL, 0);
+    f.idiag.assign(s.n, 0);
+    int nnzfac = 0, npvmod = 0;
+    ifail = kQuietSoft;
+    lib.ilu(&s.n, &s.nnz, f.a.data(), &f.la, f.irow.data(), f.icol.data(), &lfill, &opt.dtol,
+            letter, opt.milu ? "M" : "N", f.ipivp.data(), f.ipivq.data(), f.istr.data(),
+            f.idiag.data(), &nnzfac, &npvmod, iwork.data(), &liwork, &ifail, 1, 1);
+    if (ifail == 4 && la < most) {
+      if (la >= room) return outgrown("LU", la);
+      la = std::min({most, room, 2 * la});
+      capture.clear();
+      continue;
+    }
+    break;
+  }
+  if (ifail == 0) return true;
+  std::fprintf(stderr, "kivhost solve: the incomplete LU factorisation failed, IFAIL = %d: %s\n",
+               ifail, capture.text().c_str());
+  return false;
+}
+
+// An incomplete Cholesky factor behind the lower triangle of A.
 template <class T>
 struct Factor {
   int la = 0;
@@ -281,101 +456,131 @@ struct Factor {
   std::vector<int> irow, icol, ipiv, istr;
 };
 
+// As incomplete_lu, LA bounded by the whole lower triangle with a diagonal
+// entry inserted in every row.
 template <class T>
-bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s, Factor<T>& f,
-                         Outcome<T>& out) {
+bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s, Factor<T>& f) {
   const int n = s.n, nnz = s.lower_nnz;
   const int lfill = opt.dtol_given ? -1 : opt.lfill;
   const double dshift = 0.0;
-  long long la = 2LL * nnz * (std::max(lfill, 0) + 2) + n;
+  const long long most = std::min<long long>(INT_MAX / 2, nnz + 1LL * n * (n + 1LL) / 2 + n);
+  const long long room = memory_bound<T>();
+  long long la = std::min({most, room, 2LL * nnz * (std::max(lfill, 0) + 2LL) + n});
   MessageCapture capture;
+  int ifail = 0;
   for (;;) {
-    la = std::min<long long>(la, INT_MAX / 2);
     f.la = static_cast<int>(la);
-    const long long liwork =
-        (lfill >= 0 ? 2LL * f.la - 3LL * nnz : 1LL * f.la - nnz) + 7LL * n + 1;
-    if (liwork > INT_MAX) break;
+    const long long liwork = (lfill >= 0 ? 2LL * f.la - 3LL * nnz : 1LL * f.la - nnz) + 7LL * n + 1;
+    if (liwork > INT_MAX) {
+      std::fprintf(stderr,
+                   "kivhost solve: the incomplete Cholesky factorisation's workspace for LA = %d "
+                   "does not fit an int\n",
+                   f.la);
+      return false;
+    }
     const int liw = static_cast<int>(liwork);
     f.a.assign(f.la, T(0));
     f.irow.assign(f.la, 0);
     f.icol.assign(f.la, 0);
     f.ipiv.assign(n, 0);
-    f.istr.assign(n + 1, 0);
+    f.istr.assign(n + 1LL, 0);
     std::vector<int> iwork(liw);
     std::copy(s.lower_a.begin(), s.lower_a.end(), f.a.begin());
     std::copy(s.lower_irow.begin(), s.lower_irow.end(), f.irow.begin());
     std::copy(s.lower_icol.begin(), s.lower_icol.end(), f.icol.begin());
     int nnzfac = 0, npvmod = 0;
-    out.ifail = kQuietSoft;
+    ifail = kQuietSoft;
     lib.ic(&n, &nnz, f.a.data(), &f.la, f.irow.data(), f.icol.data(), &lfill, &opt.dtol, "N",
-           &dshift, "N", f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(), &liw,
-           &out.ifail, 1, 1);
-    if (out.ifail == 4 && la < INT_MAX / 2) {
-      la *= 2;
+           &dshift, "N", f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(), &liw, &ifail,
+           1, 1);
+    if (ifail == 4 && la < most) {
+      if (la >= room) return outgrown("Cholesky", la);
+      la = std::min({most, room, 2 * la});
       capture.clear();
       continue;
     }
-    if (out.ifail == 0) return true;
+    if (ifail == 0) return true;
     break;
   }
-  std::fprintf(stderr, "kivhost solve: the incomplete Cholesky factorisation failed, IFAIL = %d: %s\n",
-               out.ifail, capture.text().c_str());
+  std::fprintf(stderr,
+               "kivhost solve: the incomplete Cholesky factorisation failed, IFAIL = %d: %s\n",
+               ifail, capture.text().c_str());
   return false;
 }
 
-// CG and SYMMLQ by reverse communication on the lower triangle of a real
-// symmetric matrix.
-int solve_symmetric(const Options& opt, Entries<double>& lib, const System<double>& s,
-                    const std::string& method, Outcome<double>& out) {
-  using T = double;
-  const int n = s.n, nnz = s.lower_nnz;
-  // The preconditioner: the diagonal, the SSOR sweeps or an incomplete
-  // Cholesky factor behind the lower triangle.
-  std::vector<double> dinv;
+// The drivers' IFAIL for the reverse-communication routines' own: a failed
+// preconditioner solve is 3; then 2 (accuracy limit) is 4, 5 and 6 (and 7,
+// the symmetric methods' "not positive-definite") stay, anything else is
+// the driver's internal-call error.
+int driver_ifail(int inner, bool precon_failed, bool symmetric) {
+  if (precon_failed) return 3;
+  switch (inner) {
+    case 0:
+      return 0;
+    case 2:
+      return 4;
+    case 5:
+    case 6:
+      return inner;
+    case 7:
+      return 7;
+    default:
+      return symmetric ? 8 : 7;
+  }
+}
+
+// The nonsymmetric methods by reverse communication: set up as the one-call
+// drivers do (preconditioned unless none, infinity norm, ||A|| given),
+// each request answered as they answer it.
+template <class T>
+int loop_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
+                      const std::string& method, int m, IluFactor<T>* ilu, Outcome<T>& out,
+                      Watch& watch) {
+  const int n = s.n;
+  std::vector<T> dinv;
   std::vector<int> iwork;
-  Factor<T> ic;
   if (opt.precon == "jacobi" || opt.precon == "ssor") {
     dinv.resize(n);
-    for (int i = 0; i < n; ++i) dinv[i] = 1.0 / std::real(s.diag[i]);
-    iwork.resize(2 * n + 1);
-  } else if (opt.precon == "ic") {
-    if (!incomplete_cholesky(opt, lib, s, ic, out)) return kExitFailed;
+    for (int i = 0; i < n; ++i) dinv[i] = T(1.0) / s.diag[i];
+    iwork.resize(2 * static_cast<std::size_t>(n) + 1);
   }
-  const bool precon = opt.precon != "none";
-  auto apply = [&](T* u, T* v) {
+  bool first_solve = true;
+  auto apply = [&](const T* u, T* v) {
     int ifail = 1;
     if (opt.precon == "jacobi") {
-      for (int i = 0; i < n; ++i) v[i] = u[i] * dinv[i];
-      ifail = 0;
-    } else if (opt.precon == "ic") {
-      lib.ic_solve(&n, ic.a.data(), &ic.la, ic.irow.data(), ic.icol.data(), ic.ipiv.data(),
-                   ic.istr.data(), "N", u, v, &ifail, 1);
-    } else {
-      // SSOR of the whole matrix: with A symmetric, M is too.
-      lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(),
-               &opt.omega, "N", u, v, iwork.data(), &ifail, 1, 1);
+      for (int i = 0; i < n; ++i) v[i] = times(u[i], dinv[i]);
+      return true;
     }
-    return ifail;
+    if (opt.precon == "ssor") {
+      lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(), &opt.omega,
+               "N", u, v, iwork.data(), &ifail, 1, 1);
+    } else {
+      // The factor is checked on the first solve only, as the drivers do.
+      lib.ilu_solve("N", &n, ilu->a.data(), &ilu->la, ilu->irow.data(), ilu->icol.data(),
+                    ilu->ipivp.data(), ilu->ipivq.data(), ilu->istr.data(), ilu->idiag.data(),
+                    first_solve ? "C" : "N", u, v, &ifail, 1, 1);
+      first_solve = false;
+    }
+    return ifail == 0;
   };
 
-  const int method_len = static_cast<int>(method.size());
-  const int iterm = 1, monit = 1;
-  const double sigmax = 0.0, sigtol = 0.0;
-  int lwreq = 0, lwork = 120, ifail = kQuietSoft;
+  const bool precon = opt.precon != "none";
+  const int iterm = 1, monit = 1, method_len = static_cast<int>(method.size());
+  const double sigmax = 0.0;
+  const double anorm = opt.criterion == "residual" ? DBL_MIN : s.anorm;
+  int lwreq = 0, lwork = Entries<T>::kBlock, ifail = kQuietSoft;
   std::vector<T> work(lwork);
   std::string message;
   {
     MessageCapture capture;
-    lib.setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
-              &opt.maxitn, &s.anorm, &sigmax, &sigtol, &opt.maxitn, &monit, &lwreq, work.data(),
-              &lwork, &ifail, method_len, 1, 1, 1, 1);
-    if (ifail == 0) {
-      lwork = lwreq;
-      work.assign(lwork, T(0));
-      ifail = kQuietSoft;
-      lib.setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
-                &opt.maxitn, &s.anorm, &sigmax, &sigtol, &opt.maxitn, &monit, &lwreq,
-                work.data(), &lwork, &ifail, method_len, 1, 1, 1, 1);
+    for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
+      lib.setup(method.c_str(), precon ? "P" : "N", "I", "N", &iterm, &n, &m, &opt.tol, &opt.maxitn,
+                &anorm, &sigmax, &monit, &lwreq, work.data(), &lwork, &ifail, method_len, 1, 1, 1);
+      if (ifail == 0 && pass == 0) {
+        lwork = lwreq;  // the first pass asked for the length
+        work.assign(lwork, T(0));
+        ifail = kQuietSoft;
+      }
     }
     message = capture.text();
   }
@@ -388,75 +593,248 @@ int solve_symmetric(const Options& opt, Entries<double>& lib, const System<doubl
   out.x.assign(n, T(0));
   std::vector<T> v = s.b;
   const std::vector<double> wgt(n, 1.0);
-  int irevcm = 0, its = 0;
-  double lhs = 0.0, rhs = 0.0, an = 0.0, sg = 0.0, sigerr = 0.0;
-  Progress progress;
+  int irevcm = 0, inner = 0;
+  bool precon_failed = false;
+  double lhs = 0.0, rhs = 0.0, an = 0.0, sg = 0.0;
   {
     MessageCapture capture;
     for (;;) {
-      out.ifail = kQuietSoft;
-      lib.iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork,
-                  &out.ifail);
-      if (irevcm == 4) break;
-      int rfail = 0;
+      inner = kQuietSoft;
+      lib.iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
       if (irevcm == 1 || irevcm == -1) {
-        rfail = 1;
-        lib.sym_product(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(),
-                        "N", out.x.data(), v.data(), &rfail, 1);
+        int pfail = 1;
+        lib.product(irevcm == 1 ? "N" : "T", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
+                    "N", out.x.data(), v.data(), &pfail, 1, 1);
+        if (pfail != 0) irevcm = 6;  // stop at once: the request could not be answered
       } else if (irevcm == 2) {
-        rfail = precon ? apply(out.x.data(), v.data()) : 1;
+        if (!apply(out.x.data(), v.data())) {
+          irevcm = 6;
+          precon_failed = true;
+        }
       } else if (irevcm == 3) {
         int mfail = 1;
-        lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
-        if (mfail == 0) progress.show(out.itn, lhs, rhs, false);
+        lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, work.data(), &lwork, &mfail);
+        if (mfail == 0) watch.step(out.itn, lhs, rhs);
+      } else {
+        break;
       }
-      if (rfail != 0) irevcm = 6;  // stop at once: the request could not be answered
     }
     out.message = capture.text();
   }
-  out.seconds = progress.elapsed();
+  out.seconds = watch.elapsed();
+  out.ifail = irevcm != 4 ? 7 : driver_ifail(inner, precon_failed, false);
   int mfail = 1;
-  lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
-  if (mfail == 0) progress.show(out.itn, lhs, rhs, true);
-  progress.close();
+  lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, work.data(), &lwork, &mfail);
+  if (mfail == 0) watch.finish(out.itn, lhs, rhs);
+  watch.close();
   return 0;
 }
 
-// CG and SYMMLQ on a Hermitian matrix through the one-call drivers: with
-// the incomplete Cholesky factor, or with SSOR, Jacobi or none.
-int solve_hermitian(const Options& opt, Entries<Complex>& lib, const System<Complex>& s,
-                    const std::string& method, Outcome<Complex>& out) {
+// CG and SYMMLQ by reverse communication on the lower triangle, set up and
+// answered as the Hermitian drivers do (for a real matrix there is no
+// driver: the same loop).
+template <class T>
+int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
+                   const std::string& method, Factor<T>* ic, Outcome<T>& out, Watch& watch) {
   const int n = s.n, nnz = s.lower_nnz;
-  const long long lwork = (method == "CG" ? 6LL : 7LL) * n + 120;
-  if (lwork > INT_MAX) {
-    std::fprintf(stderr, "kivhost solve: the workspace for n = %d does not fit an int\n", n);
+  std::vector<double> dinv;
+  std::vector<int> iwork;
+  if (opt.precon == "jacobi" || opt.precon == "ssor") {
+    dinv.resize(n);
+    for (int i = 0; i < n; ++i) dinv[i] = 1.0 / real(s.diag[i]);
+    iwork.resize(2 * static_cast<std::size_t>(n) + 1);
+  }
+  bool first_solve = true;
+  auto apply = [&](const T* u, T* v) {
+    int ifail = 1;
+    if (opt.precon == "jacobi") {
+      for (int i = 0; i < n; ++i) v[i] = times(u[i], dinv[i]);
+      return true;
+    }
+    if (opt.precon == "ssor") {
+      if constexpr (std::is_same_v<T, double>) {
+        // SSOR of the whole matrix: with A symmetric, M is too.
+        lib.ssor("N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), dinv.data(), &opt.omega,
+                 "N", u, v, iwork.data(), &ifail, 1, 1);
+      } else {
+        lib.herm_ssor(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(),
+                      dinv.data(), &opt.omega, "N", u, v, iwork.data(), &ifail, 1);
+      }
+    } else {
+      lib.ic_solve(&n, ic->a.data(), &ic->la, ic->irow.data(), ic->icol.data(), ic->ipiv.data(),
+                   ic->istr.data(), first_solve ? "C" : "N", u, v, &ifail, 1);
+      first_solve = false;
+    }
+    return ifail == 0;
+  };
+
+  const bool precon = opt.precon != "none";
+  const int method_len = static_cast<int>(method.size());
+  const int iterm = 1, monit = 1, maxits = 1;
+  const double sigmax = 0.0, sigtol = 0.0;
+  const double anorm = opt.criterion == "residual" ? DBL_MIN : s.lower_anorm;
+  int lwreq = 0, lwork = kSymBlock, ifail = kQuietSoft;
+  std::vector<T> work(lwork);
+  std::string message;
+  {
+    MessageCapture capture;
+    for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
+      lib.sym_setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
+                    &opt.maxitn, &anorm, &sigmax, &sigtol, &maxits, &monit, &lwreq, work.data(),
+                    &lwork, &ifail, method_len, 1, 1, 1, 1);
+      if (ifail == 0 && pass == 0) {
+        lwork = lwreq;
+        work.assign(lwork, T(0));
+        ifail = kQuietSoft;
+      }
+    }
+    message = capture.text();
+  }
+  if (ifail != 0) {
+    std::fprintf(stderr, "kivhost solve: the set-up failed, IFAIL = %d: %s\n", ifail,
+                 message.c_str());
     return kExitFailed;
   }
+
+  out.x.assign(n, T(0));
+  std::vector<T> v = s.b;
+  const std::vector<double> wgt(n, 1.0);
+  int irevcm = 0, inner = 0, its = 0;
+  bool precon_failed = false;
+  double lhs = 0.0, rhs = 0.0, an = 0.0, sg = 0.0, sigerr = 0.0;
+  {
+    MessageCapture capture;
+    for (;;) {
+      inner = kQuietSoft;
+      lib.sym_iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
+      if (irevcm == 1 || irevcm == -1) {
+        int pfail = 1;
+        lib.sym_product(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(), "N",
+                        out.x.data(), v.data(), &pfail, 1);
+        if (pfail != 0) irevcm = 6;
+      } else if (irevcm == 2) {
+        if (!apply(out.x.data(), v.data())) {
+          irevcm = 6;
+          precon_failed = true;
+        }
+      } else if (irevcm == 3) {
+        int mfail = 1;
+        lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
+        if (mfail == 0) watch.step(out.itn, lhs, rhs);
+      } else {
+        break;
+      }
+    }
+    out.message = capture.text();
+  }
+  out.seconds = watch.elapsed();
+  out.ifail = irevcm != 4 ? 8 : driver_ifail(inner, precon_failed, true);
+  int mfail = 1;
+  lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
+  if (mfail == 0) watch.finish(out.itn, lhs, rhs);
+  watch.close();
+  return 0;
+}
+
+// The nonsymmetric methods in one call of the library's drivers.
+template <class T>
+int driver_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
+                        const std::string& method, int m, long long lwork, IluFactor<T>* ilu,
+                        Outcome<T>& out) {
+  const int n = s.n, lw = static_cast<int>(lwork);  // checked to fit beforehand
+  std::vector<T> work(lw);
+  out.x.assign(n, T(0));
+  double resnrm = 0.0;
+  const int method_len = static_cast<int>(method.size());
+  MessageCapture capture;
+  Progress clock;
+  out.ifail = kQuietSoft;
+  if (ilu != nullptr) {
+    lib.ilu_driver(method.c_str(), &n, &s.nnz, ilu->a.data(), &ilu->la, ilu->irow.data(),
+                   ilu->icol.data(), ilu->ipivp.data(), ilu->ipivq.data(), ilu->istr.data(),
+                   ilu->idiag.data(), s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm,
+                   &out.itn, work.data(), &lw, &out.ifail, method_len);
+  } else {
+    const char* precon = opt.precon == "jacobi" ? "J" : opt.precon == "ssor" ? "S" : "N";
+    std::vector<int> iwork(2 * static_cast<std::size_t>(n) + 1);
+    lib.driver(method.c_str(), precon, &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
+               &opt.omega, s.b.data(), &m, &opt.tol, &opt.maxitn, out.x.data(), &resnrm, &out.itn,
+               work.data(), &lw, iwork.data(), &out.ifail, method_len, 1);
+  }
+  // The count is set on success and on IFAIL 4, 5 and 6.
+  out.itn_known = out.ifail == 0 || (out.ifail >= 4 && out.ifail <= 6);
+  out.seconds = clock.elapsed();
+  out.message = capture.text();
+  return 0;
+}
+
+// CG and SYMMLQ on a Hermitian matrix in one call of the library's drivers.
+int driver_hermitian(const Options& opt, Entries<Complex>& lib, const System<Complex>& s,
+                     const std::string& method, long long lwork, Factor<Complex>* ic,
+                     Outcome<Complex>& out) {
+  const int n = s.n, nnz = s.lower_nnz;
   const int lw = static_cast<int>(lwork), method_len = static_cast<int>(method.size());
   std::vector<Complex> work(lw);
   out.x.assign(n, Complex(0));
   double resnrm = 0.0;
-  Factor<Complex> ic;
-  if (opt.precon == "ic" && !incomplete_cholesky(opt, lib, s, ic, out)) return kExitFailed;
   MessageCapture capture;
   Progress clock;
   out.ifail = kQuietSoft;
-  if (opt.precon == "ic") {
-    lib.ic_driver(method.c_str(), &n, &nnz, ic.a.data(), &ic.la, ic.irow.data(), ic.icol.data(),
-                  ic.ipiv.data(), ic.istr.data(), s.b.data(), &opt.tol, &opt.maxitn,
-                  out.x.data(), &resnrm, &out.itn, work.data(), &lw, &out.ifail, method_len);
+  if (ic != nullptr) {
+    lib.ic_driver(method.c_str(), &n, &nnz, ic->a.data(), &ic->la, ic->irow.data(), ic->icol.data(),
+                  ic->ipiv.data(), ic->istr.data(), s.b.data(), &opt.tol, &opt.maxitn, out.x.data(),
+                  &resnrm, &out.itn, work.data(), &lw, &out.ifail, method_len);
   } else {
     const char* precon = opt.precon == "jacobi" ? "J" : opt.precon == "ssor" ? "S" : "N";
     std::vector<double> dinv(n);
-    std::vector<int> iwork(n + 1);
+    std::vector<int> iwork(n + 1LL);
     lib.herm_driver(method.c_str(), precon, &n, &nnz, s.lower_a.data(), s.lower_irow.data(),
                     s.lower_icol.data(), &opt.omega, s.b.data(), &opt.tol, &opt.maxitn,
                     out.x.data(), &resnrm, &out.itn, dinv.data(), work.data(), &lw, iwork.data(),
                     &out.ifail, method_len, 1);
   }
+  // These drivers set the count on success only.
+  out.itn_known = out.ifail == 0;
   out.seconds = clock.elapsed();
   out.message = capture.text();
   return 0;
+}
+
+// The lengths a solve hands the library are ints: the first that would not
+// fit, as a usage message, or "".  LWORK receives the drivers' workspace.
+std::string oversize(const Options& opt, long long n, long long nnz, long long lower_nnz,
+                     long long m, const std::string& method, long long block, long long& lwork) {
+  const char* what = nullptr;
+  long long need = 0;
+  auto check = [&](const char* name, long long length) {
+    if (what == nullptr && length > INT_MAX) what = name, need = length;
+  };
+  if (!opt.symmetric_method()) {
+    // The drivers' LWORK (BLOCK the state block, one more for RGMRES), and
+    // N more for a diagonal preconditioner of F11DEF/F11DSF.
+    lwork = method == "RGMRES"     ? m * (m + n + 5) + 4 * n + block + 1
+            : method == "CGS"      ? 8 * n + block
+            : method == "BICGSTAB" ? m * (m + 2) + 2 * n * (m + 3) + block
+                                   : 11 * n + block;
+    if (opt.precon != "ilu") lwork += n;
+    check("the solver's workspace", lwork);
+    check("the preconditioner's workspace", 2 * n + 1);
+    if (opt.precon == "ilu") {
+      check("the incomplete LU factorisation's workspace", 7 * n + 2);
+      check("the incomplete LU factor", 2 * nnz);
+    }
+  } else {
+    lwork = (method == "CG" ? 6 : 7) * n + kSymBlock;
+    check("the solver's workspace", lwork);
+    check("the preconditioner's workspace", 2 * n + 1);
+    if (opt.precon == "ic") {
+      check("the incomplete Cholesky factor", 2 * lower_nnz);
+      check("the incomplete Cholesky factorisation's workspace", lower_nnz + 7 * n + 1);
+    }
+  }
+  if (what == nullptr) return "";
+  return opt.a_path + ": n = " + std::to_string(n) + " is too large for the library: " + what +
+         " needs " + std::to_string(need) + " elements, more than an int can count";
 }
 
 template <class T>
@@ -476,18 +854,25 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
                                                                     : std::conj(v);
     s.irow.push_back(j), s.icol.push_back(i), s.a.push_back(from<T>(w));
   }
-  if (s.a.size() > static_cast<std::size_t>(INT32_MAX))
-    return usage_error(kName, opt.a_path + ": too many entries once the triangle is mirrored");
-  s.nnz = static_cast<int>(s.a.size());
-  if (s.nnz == 0) return usage_error(kName, opt.a_path + ": the matrix has no entries");
+  s.nnz = static_cast<int>(s.a.size());  // at least n and at most INT_MAX: checked by run
   {
-    std::vector<int> istr(s.n + 1), iwork(s.n);
+    std::vector<int> istr(s.n + 1LL), iwork(s.n);
     int ifail = 1;
     lib.sort(&s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), "F", "K", istr.data(),
              iwork.data(), &ifail, 1, 1);
     if (ifail != 0) {
       std::fprintf(stderr, "kivhost solve: the library could not sort A (IFAIL = %d)\n", ifail);
       return kExitFailed;
+    }
+    // An empty row or column makes A singular: no method can solve it.
+    std::vector<char> used(s.n, 0);
+    for (int k = 0; k < s.nnz; ++k) used[s.icol[k] - 1] = 1;
+    for (int i = 0; i < s.n; ++i) {
+      const bool row = istr[i] == istr[i + 1];
+      if (row || !used[i])
+        return input_error(kName, opt.a_path + ": " + (row ? "row " : "column ") +
+                                      std::to_string(i + 1) +
+                                      " of A has no entries: A is singular");
     }
   }
   std::vector<double> rowsum(s.n, 0.0);
@@ -496,12 +881,12 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
     rowsum[s.irow[k] - 1] += magnitude(s.a[k]);
     if (s.irow[k] == s.icol[k]) s.diag[s.irow[k] - 1] = s.a[k];
   }
-  for (double r : rowsum) s.anorm = std::fmax(s.anorm, r);
+  for (double r : rowsum) s.anorm = std::max(s.anorm, r);
 
   auto product = [&](const T* x, T* y) {
     int ifail = 1;
-    lib.product("N", &s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), "N", x, y, &ifail,
-                1, 1);
+    lib.product("N", &s.n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(), "N", x, y, &ifail, 1,
+                1);
     return ifail;
   };
   if (bm != nullptr) {
@@ -513,6 +898,10 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
       std::fprintf(stderr, "kivhost solve: the library's product failed\n");
       return kExitFailed;
     }
+    for (const T& v : s.b)
+      if (!std::isfinite(magnitude(v)))
+        return input_error(kName,
+                           opt.a_path + ": A times a vector of ones overflows; give b in a file");
   }
 
   const bool symmetric = opt.symmetric_method();
@@ -521,13 +910,17 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
       return usage_error(kName, opt.a_path + ": --method " + opt.method + " needs a " +
                                     (std::is_same_v<T, double> ? "symmetric" : "Hermitian") +
                                     " matrix; A is not");
+    std::vector<double> sums(s.n, 0.0);
     for (int k = 0; k < s.nnz; ++k)
       if (s.icol[k] <= s.irow[k]) {
         s.lower_a.push_back(s.a[k]);
         s.lower_irow.push_back(s.irow[k]);
         s.lower_icol.push_back(s.icol[k]);
+        sums[s.irow[k] - 1] += parts(s.a[k]);
+        if (s.icol[k] != s.irow[k]) sums[s.icol[k] - 1] += parts(s.a[k]);
       }
     s.lower_nnz = static_cast<int>(s.lower_a.size());
+    for (double r : sums) s.lower_anorm = std::max(s.lower_anorm, r);
   }
   if (opt.precon == "jacobi" || opt.precon == "ssor")
     if (const int i = zero_diagonal(s); i != 0)
@@ -540,11 +933,63 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
   const int m = method == "RGMRES"     ? std::min(30, s.n)
                 : method == "BICGSTAB" ? std::min(2, s.n)
                                        : 1;
+  long long lwork = 0;
+  if (const std::string big =
+          oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kBlock, lwork);
+      !big.empty())
+    return input_error(kName, big);
+
+  // The pivoting of the incomplete LU factorisation, and why.
+  std::string pstrat = opt.pstrat, why = "--pstrat";
+  if (opt.precon == "ilu" && pstrat.empty()) {
+    double rowmax = 0.0;
+    if (const int i = weak_diagonal(s, rowmax); i != 0) {
+      pstrat = "partial";
+      char text[160];
+      if (s.diag[i - 1] == T(0))
+        std::snprintf(text, sizeof text, "the default: A(%d,%d) is zero", i, i);
+      else
+        std::snprintf(text, sizeof text,
+                      "the default: |A(%d,%d)| = %.1e is tiny beside %.1e in its row", i, i,
+                      magnitude(s.diag[i - 1]), rowmax);
+      why = text;
+    } else {
+      pstrat = "none";
+      why = "the default: no zero or tiny diagonal entry";
+    }
+  }
+
+  // Unwritable outputs are reported before any work.
+  std::unique_ptr<mm::Output> out_file, history_file;
+  try {
+    if (!opt.out_path.empty()) out_file = std::make_unique<mm::Output>(opt.out_path);
+    if (!opt.history_path.empty()) history_file = std::make_unique<mm::Output>(opt.history_path);
+  } catch (const mm::Error& e) {
+    std::fprintf(stderr, "kivhost solve: %s\n", e.what());
+    return kExitUsage;
+  }
+
+  IluFactor<T> ilu;
+  Factor<T> ic;
+  if (opt.precon == "ilu" && !incomplete_lu(opt, lib, s, pstrat, ilu)) return kExitFailed;
+  if (opt.precon == "ic" && !incomplete_cholesky(opt, lib, s, ic)) return kExitFailed;
+  IluFactor<T>* ilu_p = opt.precon == "ilu" ? &ilu : nullptr;
+  Factor<T>* ic_p = opt.precon == "ic" ? &ic : nullptr;
+
+  const bool loop = !opt.quiet || history_file || opt.criterion == "residual" ||
+                    (symmetric && std::is_same_v<T, double>);
+  Watch watch(!opt.quiet, history_file ? history_file->get() : nullptr);
   Outcome<T> out;
   int status;
-  if (!symmetric) status = solve_nonsymmetric(opt, lib, s, method, m, out);
-  else if constexpr (std::is_same_v<T, Complex>) status = solve_hermitian(opt, lib, s, method, out);
-  else status = solve_symmetric(opt, lib, s, method, out);
+  if (!symmetric)
+    status = loop ? loop_nonsymmetric(opt, lib, s, method, m, ilu_p, out, watch)
+                  : driver_nonsymmetric(opt, lib, s, method, m, lwork, ilu_p, out);
+  else if (loop)
+    status = loop_symmetric(opt, lib, s, method, ic_p, out, watch);
+  else if constexpr (std::is_same_v<T, Complex>)
+    status = driver_hermitian(opt, lib, s, method, lwork, ic_p, out);
+  else
+    status = kExitFailed;  // a real symmetric solve always loops
   if (status != 0) return status;
 
   // The residual, computed afresh from the final x.
@@ -552,11 +997,12 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
   product(out.x.data(), ax.data());
   double rnorm = 0.0, bnorm = 0.0, xnorm = 0.0;
   for (int i = 0; i < s.n; ++i) {
-    rnorm = std::fmax(rnorm, magnitude(s.b[i] - ax[i]));
-    bnorm = std::fmax(bnorm, magnitude(s.b[i]));
-    xnorm = std::fmax(xnorm, magnitude(out.x[i]));
+    rnorm = worse(rnorm, magnitude(s.b[i] - ax[i]));
+    bnorm = worse(bnorm, magnitude(s.b[i]));
+    xnorm = worse(xnorm, magnitude(out.x[i]));
   }
-  const double scale = bnorm + s.anorm * xnorm;
+  const double scale = s.anorm * xnorm + bnorm;
+  auto ratio = [](double num, double den) { return num == 0.0 ? 0.0 : num / den; };
   std::printf("matrix      %s: n = %d, %d entries held\n", opt.a_path.c_str(), s.n,
               symmetric ? s.lower_nnz : s.nnz);
   std::printf("method      %s", method.c_str());
@@ -564,25 +1010,39 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
   if (method == "BICGSTAB") std::printf(" (l = %d)", m);
   std::printf("\nprecon      %s", opt.precon.c_str());
   if (opt.precon == "ilu" || opt.precon == "ic") {
-    if (opt.dtol_given) std::printf(" (drop tolerance %g)", opt.dtol);
-    else std::printf(" (level of fill %d)", opt.lfill);
+    if (opt.dtol_given)
+      std::printf(" (drop tolerance %g", opt.dtol);
+    else
+      std::printf(" (level of fill %d", opt.lfill);
+    std::printf("%s)", opt.milu ? ", modified" : "");
   }
   if (opt.precon == "ssor") std::printf(" (omega %g)", opt.omega);
-  std::printf("\niterations  %d\n", out.itn);
-  std::printf("residual    ||b - Ax|| = %.3e, relative %.3e (tolerance %.1e)\n", rnorm,
-              scale > 0.0 ? rnorm / scale : 0.0, opt.tol);
+  if (opt.precon == "ilu") std::printf("\npivoting    %s (%s)", pstrat.c_str(), why.c_str());
+  if (out.itn_known)
+    std::printf("\niterations  %d\n", out.itn);
+  else
+    std::printf("\niterations  not reported by the driver after IFAIL %d\n", out.ifail);
+  std::printf("residual    ||b - Ax|| = %s (infinity norm)\n", shown(rnorm).c_str());
+  std::printf("relative    ||b - Ax|| / ||b|| = %s\n", shown(ratio(rnorm, bnorm)).c_str());
+  std::printf("backward    ||b - Ax|| / (||A|| ||x|| + ||b||) = %s\n",
+              shown(ratio(rnorm, scale)).c_str());
+  if (opt.criterion == "residual")
+    std::printf("criterion   residual: ||r|| <= T ||b||, T = %.1e\n", opt.tol);
+  else
+    std::printf("criterion   backward: ||r|| <= T (||A|| ||x|| + ||b||), T = %.1e\n", opt.tol);
   std::printf("time        %.3f s\n", out.seconds);
   std::printf("IFAIL       %d%s%s\n", out.ifail, out.message.empty() ? "" : ": ",
               out.message.c_str());
 
-  if (!opt.out_path.empty()) {
-    std::vector<Complex> x(out.x.begin(), out.x.end());
-    try {
-      mm::write_vector(opt.out_path, x, std::is_same_v<T, Complex>);
-    } catch (const mm::Error& e) {
-      std::fprintf(stderr, "kivhost solve: %s\n", e.what());
-      return kExitFailed;
+  try {
+    if (history_file) history_file->close();
+    if (out_file) {
+      std::vector<Complex> x(out.x.begin(), out.x.end());
+      mm::write_vector(*out_file, x, std::is_same_v<T, Complex>);
     }
+  } catch (const mm::Error& e) {
+    std::fprintf(stderr, "kivhost solve: %s\n", e.what());
+    return kExitFailed;
   }
   return out.ifail == 0 ? EXIT_SUCCESS : kExitFailed;
 }
@@ -598,8 +1058,29 @@ std::string conflict(const Options& opt) {
   if (opt.lfill_given && !factor) return "--lfill applies to --precon ilu or ic";
   if (opt.dtol_given && !factor) return "--dtol applies to --precon ilu or ic";
   if (opt.lfill_given && opt.dtol_given) return "give --lfill or --dtol, not both";
+  if (!opt.pstrat.empty() && opt.precon != "ilu") return "--pstrat applies to --precon ilu";
+  if (opt.milu && opt.precon != "ilu") return "--milu applies to --precon ilu";
   if (opt.omega_given && opt.precon != "ssor") return "--omega applies to --precon ssor";
+  if (!opt.out_path.empty() && opt.out_path == opt.history_path)
+    return "--out and --history name the same file";
   return "";
+}
+
+// One of WORDS, or a usage error naming them.
+bool choose(std::string_view value, std::initializer_list<std::string_view> words, const char* what,
+            std::string& out) {
+  for (std::string_view w : words)
+    if (value == w) {
+      out = value;
+      return true;
+    }
+  std::string list;
+  std::size_t k = 0;
+  for (std::string_view w : words)
+    list += (k++ == 0 ? "" : k == words.size() ? " or " : ", ") + std::string(w);
+  usage_error(kName,
+              std::string("unknown ") + what + " '" + mm::printable(value) + "' (" + list + ")");
+  return false;
 }
 
 int run(int argc, char** argv) {
@@ -611,20 +1092,34 @@ int run(int argc, char** argv) {
       files.emplace_back(arg);
       continue;
     }
+    if (arg == "--quiet") {
+      opt.quiet = true;
+      continue;
+    }
+    if (arg == "--milu") {
+      opt.milu = true;
+      continue;
+    }
+    static constexpr std::string_view kValued[] = {
+        "--method", "--precon", "--tol",   "--criterion", "--maxitn", "--lfill",
+        "--dtol",   "--pstrat", "--omega", "--out",       "--history"};
+    if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued))
+      return usage_error(kName, "unknown option '" + mm::printable(arg) + "'");
     if (i + 1 >= argc) return usage_error(kName, "option '" + std::string(arg) + "' needs a value");
     const char* value = argv[++i];
     const std::string_view val = value;
     if (arg == "--method") {
-      if (val != "rgmres" && val != "cgs" && val != "bicgstab" && val != "tfqmr" && val != "cg" &&
-          val != "symmlq")
-        return usage_error(kName, "unknown method '" + std::string(val) +
-                                      "' (rgmres, cgs, bicgstab, tfqmr, cg or symmlq)");
-      opt.method = val;
+      if (!choose(val, {"rgmres", "cgs", "bicgstab", "tfqmr", "cg", "symmlq"}, "method",
+                  opt.method))
+        return kExitUsage;
     } else if (arg == "--precon") {
-      if (val != "none" && val != "jacobi" && val != "ssor" && val != "ilu" && val != "ic")
-        return usage_error(kName, "unknown preconditioner '" + std::string(val) +
-                                      "' (none, jacobi, ssor, ilu or ic)");
-      opt.precon = val;
+      if (!choose(val, {"none", "jacobi", "ssor", "ilu", "ic"}, "preconditioner", opt.precon))
+        return kExitUsage;
+    } else if (arg == "--criterion") {
+      if (!choose(val, {"backward", "residual"}, "criterion", opt.criterion)) return kExitUsage;
+    } else if (arg == "--pstrat") {
+      if (!choose(val, {"none", "user", "partial", "complete"}, "pivoting", opt.pstrat))
+        return kExitUsage;
     } else if (arg == "--tol") {
       if (!parse_double(kName, arg, value, 0.0, 1.0, opt.tol)) return kExitUsage;
     } else if (arg == "--maxitn") {
@@ -638,12 +1133,13 @@ int run(int argc, char** argv) {
     } else if (arg == "--omega") {
       if (!parse_double(kName, arg, value, 0.0, 2.0, opt.omega)) return kExitUsage;
       if (opt.omega == 0.0)
-        return usage_error(kName, "--omega needs a number in (0, 2), not '" + std::string(val) + "'");
+        return usage_error(kName,
+                           "--omega needs a number in (0, 2), not '" + mm::printable(val) + "'");
       opt.omega_given = true;
     } else if (arg == "--out") {
       opt.out_path = value;
     } else {
-      return usage_error(kName, "unknown option '" + std::string(arg) + "'");
+      opt.history_path = value;
     }
   }
   if (files.empty()) return usage_error(kName, "missing the matrix file A.mtx");
@@ -665,6 +1161,17 @@ int run(int argc, char** argv) {
   if (a.rows != a.cols)
     return usage_error(kName, opt.a_path + ": A is " + std::to_string(a.rows) + " x " +
                                   std::to_string(a.cols) + ", not square");
+  // Every row of a nonsingular A holds an entry: fewer entries than rows is
+  // refused before anything of length n is made.
+  long long held = 0;
+  for (std::size_t k = 0; k < a.values.size(); ++k)
+    held += a.symmetry != mm::Symmetry::general && a.irow[k] != a.icol[k] ? 2 : 1;
+  if (held > INT_MAX)
+    return input_error(kName, opt.a_path + ": too many entries once the triangle is mirrored");
+  if (held < a.rows)
+    return input_error(kName, opt.a_path + ": " + std::to_string(held) + " entries for " +
+                                  std::to_string(a.rows) +
+                                  " rows: some row is empty, so A is singular");
   if (!opt.b_path.empty()) {
     if (b.cols != 1 || b.rows != a.rows)
       return usage_error(kName, opt.b_path + ": b is " + std::to_string(b.rows) + " x " +

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,16 @@ int usage_error(const char* command, const std::string& what) {
   return kExitUsage;
 }
 
+double physical_memory() {
+  const long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+  return pages > 0 && page > 0 ? static_cast<double>(pages) * static_cast<double>(page) : 0.0;
+}
+
+int input_error(const char* command, const std::string& what) {
+  std::fprintf(stderr, "kivhost %s: %s\n", command, what.c_str());
+  return kExitUsage;
+}
+
 bool parse_int(const char* command, std::string_view option, const char* text, long lo, long hi,
                int& out) {
   errno = 0;
@@ -247,7 +259,15 @@ int main(int argc, char** argv) {
           return EXIT_SUCCESS;
         }
       if (load(library) != EXIT_SUCCESS) return kExitFailed;
-      const int status = c->run(argc - 1, argv + 1);
+      // Every failure is one error line: nothing a command throws escapes.
+      int status = kExitUsage;
+      try {
+        status = c->run(argc - 1, argv + 1);
+      } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kivhost %s: not enough memory\n", c->name);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "kivhost %s: %s\n", c->name, e.what());
+      }
       std::fflush(stdout);
       return status;
     }

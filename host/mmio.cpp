@@ -36,8 +36,25 @@ std::string lower(std::string_view s) {
 
 class Reader {
  public:
-  explicit Reader(const std::string& path) : path_(path), in_(path) {
+  explicit Reader(const std::string& path) : path_(path), in_(path, std::ios::binary) {
     if (!in_) throw Error(path + ": " + std::strerror(errno));
+    // The size bounds what the file can hold (unknown for a pipe).
+    in_.seekg(0, std::ios::end);
+    size_ = in_ ? static_cast<long long>(in_.tellg()) : -1;
+    in_.clear();
+    in_.seekg(0, std::ios::beg);
+    if (!in_) {
+      size_ = -1;
+      in_.clear();
+    }
+  }
+
+  // The bytes after the current line, or -1 when unknown.
+  long long remaining() {
+    if (size_ < 0) return -1;
+    const auto at = in_.tellg();
+    if (at < 0) return in_.eof() ? 0 : -1;
+    return size_ - static_cast<long long>(at);
   }
 
   [[noreturn]] void fail(const std::string& what) const { fail_at(line_no_, what); }
@@ -74,11 +91,11 @@ class Reader {
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (end == s.c_str() || *end != '\0')
-      fail(std::string(what) + " '" + s + "' is not an integer");
+    if (end == s.c_str() || end != s.c_str() + s.size())
+      fail(std::string(what) + " '" + printable(s) + "' is not an integer");
     if (errno == ERANGE || v > std::numeric_limits<int>::max() ||
         v < std::numeric_limits<int>::min())
-      fail(std::string(what) + " " + s + " is out of range");
+      fail(std::string(what) + " " + printable(s) + " is out of range");
     return v;
   }
 
@@ -86,8 +103,9 @@ class Reader {
     const std::string s(token);
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || *end != '\0') fail("non-numeric value '" + s + "'");
-    if (!std::isfinite(v)) fail("value '" + s + "' is not finite");
+    if (end == s.c_str() || end != s.c_str() + s.size())
+      fail("non-numeric value '" + printable(s) + "'");
+    if (!std::isfinite(v)) fail("value '" + printable(s) + "' is not finite");
     return v;
   }
 
@@ -96,6 +114,7 @@ class Reader {
   std::ifstream in_;
   std::string line_;
   int line_no_ = 0;
+  long long size_ = -1;
 };
 
 void read_header(Reader& r, Matrix& m) {
@@ -105,15 +124,14 @@ void read_header(Reader& r, Matrix& m) {
     r.fail("not a Matrix Market file (the first line must start with %%MatrixMarket)");
   if (t.size() != 5)
     r.fail("the header needs 4 words after %%MatrixMarket: object, format, field, symmetry");
-  if (lower(t[1]) != "matrix")
-    r.fail("unsupported object '" + std::string(t[1]) + "' (only matrix)");
+  if (lower(t[1]) != "matrix") r.fail("unsupported object '" + printable(t[1]) + "' (only matrix)");
   const std::string format = lower(t[2]), field = lower(t[3]), symmetry = lower(t[4]);
   if (format == "coordinate")
     m.coordinate = true;
   else if (format == "array")
     m.coordinate = false;
   else
-    r.fail("unknown format '" + std::string(t[2]) + "' (coordinate or array)");
+    r.fail("unknown format '" + printable(t[2]) + "' (coordinate or array)");
   if (field == "real" || field == "double" || field == "integer")
     m.complex = false;
   else if (field == "complex")
@@ -121,7 +139,7 @@ void read_header(Reader& r, Matrix& m) {
   else if (field == "pattern")
     r.fail("unsupported field 'pattern': the solver needs values");
   else
-    r.fail("unknown field '" + std::string(t[3]) + "' (real, integer or complex)");
+    r.fail("unknown field '" + printable(t[3]) + "' (real, integer or complex)");
   if (symmetry == "general")
     m.symmetry = Symmetry::general;
   else if (symmetry == "symmetric")
@@ -131,7 +149,7 @@ void read_header(Reader& r, Matrix& m) {
   else if (symmetry == "hermitian")
     m.symmetry = Symmetry::hermitian;
   else
-    r.fail("unknown symmetry '" + std::string(t[4]) +
+    r.fail("unknown symmetry '" + printable(t[4]) +
            "' (general, symmetric, skew-symmetric or hermitian)");
   if (m.symmetry == Symmetry::hermitian && !m.complex) r.fail("a hermitian file must be complex");
   if (!m.coordinate && m.symmetry != Symmetry::general)
@@ -149,6 +167,16 @@ void expect_fields(Reader& r, const std::vector<std::string_view>& t, std::size_
            std::to_string(t.size()));
 }
 
+// Room for COUNT records of FIELDS numbers, but no more than the rest of
+// the file can hold: a number takes at least two bytes (a digit and a blank
+// or line end), so a declared count cannot allocate beyond the file's size.
+// A file whose size is unknown (a pipe) grows as it is read.
+std::size_t capacity(Reader& r, long long count, std::size_t fields) {
+  const long long rest = r.remaining();
+  const long long most = rest < 0 ? 1LL << 20 : rest / (2LL * static_cast<long long>(fields)) + 1;
+  return static_cast<std::size_t>(std::max(0LL, std::min(count, most)));
+}
+
 void read_coordinate(Reader& r, Matrix& m) {
   const auto t = split(r.line());
   expect_fields(r, t, 3, "rows, columns, entries");
@@ -161,12 +189,11 @@ void read_coordinate(Reader& r, Matrix& m) {
     r.fail("a symmetric, skew-symmetric or hermitian matrix must be square");
   if (nnz > static_cast<long long>(m.rows) * m.cols)
     r.fail("more entries declared than the matrix has places");
-  // Capped so that a huge declared count cannot allocate before data exists.
-  const auto reserve = static_cast<std::size_t>(std::min(nnz, 1LL << 20));
+  const std::size_t fields = m.complex ? 4 : 3;
+  const auto reserve = static_cast<std::size_t>(capacity(r, nnz, fields));
   m.irow.reserve(reserve), m.icol.reserve(reserve), m.values.reserve(reserve);
   std::vector<int> lines;
   lines.reserve(reserve);
-  const std::size_t fields = m.complex ? 4 : 3;
   const char* layout = m.complex ? "row, column, real and imaginary parts" : "row, column, value";
   for (long long k = 0; k < nnz; ++k) {
     if (!r.next_data())
@@ -219,8 +246,8 @@ void read_array(Reader& r, Matrix& m) {
   if (m.rows < 1 || m.cols < 1) r.fail("the matrix size must be positive");
   const long long count = static_cast<long long>(m.rows) * m.cols;
   if (count > std::numeric_limits<int>::max()) r.fail("the matrix is too large");
-  m.values.reserve(static_cast<std::size_t>(std::min(count, 1LL << 20)));
   const std::size_t fields = m.complex ? 2 : 1;
+  m.values.reserve(static_cast<std::size_t>(capacity(r, count, fields)));
   for (long long k = 0; k < count; ++k) {
     if (!r.next_data())
       r.fail("the file ends after " + std::to_string(k) + " of " + std::to_string(count) +
@@ -233,6 +260,46 @@ void read_array(Reader& r, Matrix& m) {
 }
 
 }  // namespace
+
+std::string printable(std::string_view text, std::size_t limit) {
+  std::string out;
+  const std::size_t shown = std::min(text.size(), limit);
+  for (std::size_t k = 0; k < shown; ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else if (c == '\n' || c == '\t' || c == '\r') {
+      out += c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\r";
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
+Output::Output(const std::string& path) : path_(path) {
+  file_ = path == "-" ? stdout : std::fopen(path.c_str(), "w");
+  if (file_ == nullptr) throw Error(path + ": " + std::strerror(errno));
+}
+
+Output::~Output() {
+  if (file_ != nullptr && file_ != stdout) std::fclose(file_);
+}
+
+void Output::close() {
+  if (file_ == nullptr) return;
+  const bool out = file_ == stdout;
+  const bool bad = std::ferror(file_) != 0;
+  const int done = out ? std::fflush(file_) : std::fclose(file_);
+  file_ = nullptr;
+  if (done != 0 || bad)
+    throw Error((out ? std::string("standard output") : path_) + ": " + std::strerror(errno));
+}
 
 Matrix read(const std::string& path) {
   Reader r(path);
@@ -259,20 +326,26 @@ std::vector<std::complex<double>> dense_vector(const Matrix& m, const std::strin
 
 void write_vector(const std::string& path, const std::vector<std::complex<double>>& x,
                   bool complex) {
-  const bool out = path == "-";
-  std::FILE* f = out ? stdout : std::fopen(path.c_str(), "w");
-  if (f == nullptr) throw Error(path + ": " + std::strerror(errno));
+  Output out(path);
+  write_vector(out, x, complex);
+}
+
+void write_vector(Output& out, const std::vector<std::complex<double>>& x, bool complex) {
+  std::FILE* const f = out.get();
   std::fprintf(f, "%%%%MatrixMarket matrix array %s general\n%zu 1\n", complex ? "complex" : "real",
                x.size());
-  for (const auto& v : x) {
-    if (complex)
-      std::fprintf(f, "%.17g %.17g\n", v.real(), v.imag());
+  // A NaN is written "nan" whatever its sign bit.
+  auto put = [f](double v, char end) {
+    if (std::isnan(v))
+      std::fprintf(f, "nan%c", end);
     else
-      std::fprintf(f, "%.17g\n", v.real());
+      std::fprintf(f, "%.17g%c", v, end);
+  };
+  for (const auto& v : x) {
+    if (complex) put(v.real(), ' ');
+    put(complex ? v.imag() : v.real(), '\n');
   }
-  const bool bad = std::ferror(f) != 0;
-  if ((out ? std::fflush(f) : std::fclose(f)) != 0 || bad)
-    throw Error((out ? std::string("standard output") : path) + ": " + std::strerror(errno));
+  out.close();
 }
 
 }  // namespace kivhost::mm

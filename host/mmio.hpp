@@ -4,8 +4,10 @@
 #pragma once
 
 #include <complex>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kivhost::mm {
@@ -29,12 +31,36 @@ struct Matrix {
 
 Matrix read(const std::string& path);
 
+// TEXT as a message may show it: printable ASCII kept, every other byte
+// escaped (\n, \t, \xNN), a backslash doubled, and text beyond LIMIT bytes
+// cut with "..." and the full length.
+std::string printable(std::string_view text, std::size_t limit = 40);
+
+// A file opened for writing at once, so that an unwritable path is known
+// before the work that fills it; "-" is standard output.  Error when it
+// cannot be opened.
+class Output {
+ public:
+  explicit Output(const std::string& path);
+  ~Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  std::FILE* get() const { return file_; }
+  // Flushes and closes; Error when anything written was lost.
+  void close();
+
+ private:
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};
+
 // The elements of a one-column or one-row matrix (array or coordinate),
 // densely; an Error naming PATH for any other shape.
 std::vector<std::complex<double>> dense_vector(const Matrix& m, const std::string& path);
 
-// A dense vector as an array file, real (imaginary parts dropped) or complex;
-// PATH "-" is standard output.
+// A dense vector as an array file, real (imaginary parts dropped) or complex,
+// and the file closed; PATH "-" is standard output.
+void write_vector(Output& out, const std::vector<std::complex<double>>& x, bool complex);
 void write_vector(const std::string& path, const std::vector<std::complex<double>>& x,
                   bool complex);
 
