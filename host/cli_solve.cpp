@@ -529,6 +529,72 @@ int driver_ifail(int inner, bool precon_failed, bool symmetric) {
   }
 }
 
+// One solve by reverse communication, for both families: SETUP(lwreq,
+// work, lwork, ifail) is called twice (the first call asks for the
+// workspace length); ITERATE(irevcm, x, v, wgt, work, lwork, ifail) is
+// answered with PRODUCT(transpose, x, v) -> IFAIL of the product,
+// APPLY(x, v) -> whether the preconditioner solve worked, and
+// MONITOR(work, lwork, itn, lhs, rhs) -> IFAIL of the monitor.  FAILED is
+// the IFAIL shown when the loop ends without a final request.
+template <class T, class Setup, class Iterate, class Product, class Apply, class Monitor>
+int run_loop(int n, int block, const std::vector<T>& b, bool symmetric, int failed, Setup&& setup,
+             Iterate&& iterate, Product&& product, Apply&& apply, Monitor&& monitor,
+             Outcome<T>& out, Watch& watch) {
+  int lwreq = 0, lwork = block, ifail = kQuietSoft;
+  std::vector<T> work(lwork);
+  std::string message;
+  {
+    MessageCapture capture;
+    for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
+      setup(&lwreq, work.data(), &lwork, &ifail);
+      if (ifail == 0 && pass == 0) {
+        lwork = lwreq;  // the first pass asked for the length
+        work.assign(lwork, T(0));
+        ifail = kQuietSoft;
+      }
+    }
+    message = capture.text();
+  }
+  if (ifail != 0) {
+    std::fprintf(stderr, "kivhost solve: the set-up failed, IFAIL = %d: %s\n", ifail,
+                 message.c_str());
+    return kExitFailed;
+  }
+
+  out.x.assign(n, T(0));
+  std::vector<T> v = b;
+  const std::vector<double> wgt(n, 1.0);
+  int irevcm = 0, inner = 0;
+  bool precon_failed = false;
+  double lhs = 0.0, rhs = 0.0;
+  {
+    MessageCapture capture;
+    for (;;) {
+      inner = kQuietSoft;
+      iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
+      if (irevcm == 1 || irevcm == -1) {
+        // Stop at once when a request cannot be answered.
+        if (product(irevcm == -1, out.x.data(), v.data()) != 0) irevcm = 6;
+      } else if (irevcm == 2) {
+        if (!apply(out.x.data(), v.data())) {
+          irevcm = 6;
+          precon_failed = true;
+        }
+      } else if (irevcm == 3) {
+        if (monitor(work.data(), &lwork, &out.itn, &lhs, &rhs) == 0) watch.step(out.itn, lhs, rhs);
+      } else {
+        break;
+      }
+    }
+    out.message = capture.text();
+  }
+  out.seconds = watch.elapsed();
+  out.ifail = irevcm != 4 ? failed : driver_ifail(inner, precon_failed, symmetric);
+  if (monitor(work.data(), &lwork, &out.itn, &lhs, &rhs) == 0) watch.finish(out.itn, lhs, rhs);
+  watch.close();
+  return 0;
+}
+
 // The nonsymmetric methods by reverse communication: set up as the one-call
 // drivers do (preconditioned unless none, infinity norm, ||A|| given),
 // each request answered as they answer it.
@@ -568,66 +634,28 @@ int loop_nonsymmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
   const int iterm = 1, monit = 1, method_len = static_cast<int>(method.size());
   const double sigmax = 0.0;
   const double anorm = opt.criterion == "residual" ? DBL_MIN : s.anorm;
-  int lwreq = 0, lwork = Entries<T>::kBlock, ifail = kQuietSoft;
-  std::vector<T> work(lwork);
-  std::string message;
-  {
-    MessageCapture capture;
-    for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
-      lib.setup(method.c_str(), precon ? "P" : "N", "I", "N", &iterm, &n, &m, &opt.tol, &opt.maxitn,
-                &anorm, &sigmax, &monit, &lwreq, work.data(), &lwork, &ifail, method_len, 1, 1, 1);
-      if (ifail == 0 && pass == 0) {
-        lwork = lwreq;  // the first pass asked for the length
-        work.assign(lwork, T(0));
-        ifail = kQuietSoft;
-      }
-    }
-    message = capture.text();
-  }
-  if (ifail != 0) {
-    std::fprintf(stderr, "kivhost solve: the set-up failed, IFAIL = %d: %s\n", ifail,
-                 message.c_str());
-    return kExitFailed;
-  }
-
-  out.x.assign(n, T(0));
-  std::vector<T> v = s.b;
-  const std::vector<double> wgt(n, 1.0);
-  int irevcm = 0, inner = 0;
-  bool precon_failed = false;
-  double lhs = 0.0, rhs = 0.0, an = 0.0, sg = 0.0;
-  {
-    MessageCapture capture;
-    for (;;) {
-      inner = kQuietSoft;
-      lib.iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
-      if (irevcm == 1 || irevcm == -1) {
+  return run_loop<T>(
+      n, Entries<T>::kBlock, s.b, false, 7,
+      [&](int* lwreq, T* work, int* lwork, int* ifail) {
+        lib.setup(method.c_str(), precon ? "P" : "N", "I", "N", &iterm, &n, &m, &opt.tol,
+                  &opt.maxitn, &anorm, &sigmax, &monit, lwreq, work, lwork, ifail, method_len, 1,
+                  1, 1);
+      },
+      lib.iterate,
+      [&](bool transpose, const T* x, T* v) {
         int pfail = 1;
-        lib.product(irevcm == 1 ? "N" : "T", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
-                    "N", out.x.data(), v.data(), &pfail, 1, 1);
-        if (pfail != 0) irevcm = 6;  // stop at once: the request could not be answered
-      } else if (irevcm == 2) {
-        if (!apply(out.x.data(), v.data())) {
-          irevcm = 6;
-          precon_failed = true;
-        }
-      } else if (irevcm == 3) {
+        lib.product(transpose ? "T" : "N", &n, &s.nnz, s.a.data(), s.irow.data(), s.icol.data(),
+                    "N", x, v, &pfail, 1, 1);
+        return pfail;
+      },
+      apply,
+      [&](T* work, int* lwork, int* itn, double* lhs, double* rhs) {
+        double an = 0.0, sg = 0.0;
         int mfail = 1;
-        lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, work.data(), &lwork, &mfail);
-        if (mfail == 0) watch.step(out.itn, lhs, rhs);
-      } else {
-        break;
-      }
-    }
-    out.message = capture.text();
-  }
-  out.seconds = watch.elapsed();
-  out.ifail = irevcm != 4 ? 7 : driver_ifail(inner, precon_failed, false);
-  int mfail = 1;
-  lib.monitor(&out.itn, &lhs, &rhs, &an, &sg, work.data(), &lwork, &mfail);
-  if (mfail == 0) watch.finish(out.itn, lhs, rhs);
-  watch.close();
-  return 0;
+        lib.monitor(itn, lhs, rhs, &an, &sg, work, lwork, &mfail);
+        return mfail;
+      },
+      out, watch);
 }
 
 // CG and SYMMLQ by reverse communication on the lower triangle, set up and
@@ -673,67 +701,28 @@ int loop_symmetric(const Options& opt, Entries<T>& lib, const System<T>& s,
   const int iterm = 1, monit = 1, maxits = 1;
   const double sigmax = 0.0, sigtol = 0.0;
   const double anorm = opt.criterion == "residual" ? DBL_MIN : s.lower_anorm;
-  int lwreq = 0, lwork = kSymBlock, ifail = kQuietSoft;
-  std::vector<T> work(lwork);
-  std::string message;
-  {
-    MessageCapture capture;
-    for (int pass = 0; pass < 2 && ifail == kQuietSoft; ++pass) {
-      lib.sym_setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
-                    &opt.maxitn, &anorm, &sigmax, &sigtol, &maxits, &monit, &lwreq, work.data(),
-                    &lwork, &ifail, method_len, 1, 1, 1, 1);
-      if (ifail == 0 && pass == 0) {
-        lwork = lwreq;
-        work.assign(lwork, T(0));
-        ifail = kQuietSoft;
-      }
-    }
-    message = capture.text();
-  }
-  if (ifail != 0) {
-    std::fprintf(stderr, "kivhost solve: the set-up failed, IFAIL = %d: %s\n", ifail,
-                 message.c_str());
-    return kExitFailed;
-  }
-
-  out.x.assign(n, T(0));
-  std::vector<T> v = s.b;
-  const std::vector<double> wgt(n, 1.0);
-  int irevcm = 0, inner = 0, its = 0;
-  bool precon_failed = false;
-  double lhs = 0.0, rhs = 0.0, an = 0.0, sg = 0.0, sigerr = 0.0;
-  {
-    MessageCapture capture;
-    for (;;) {
-      inner = kQuietSoft;
-      lib.sym_iterate(&irevcm, out.x.data(), v.data(), wgt.data(), work.data(), &lwork, &inner);
-      if (irevcm == 1 || irevcm == -1) {
+  return run_loop<T>(
+      n, kSymBlock, s.b, true, 8,
+      [&](int* lwreq, T* work, int* lwork, int* ifail) {
+        lib.sym_setup(method.c_str(), precon ? "P" : "N", "N", "I", "N", &iterm, &n, &opt.tol,
+                      &opt.maxitn, &anorm, &sigmax, &sigtol, &maxits, &monit, lwreq, work, lwork,
+                      ifail, method_len, 1, 1, 1, 1);
+      },
+      lib.sym_iterate,
+      [&](bool, const T* x, T* v) {
         int pfail = 1;
         lib.sym_product(&n, &nnz, s.lower_a.data(), s.lower_irow.data(), s.lower_icol.data(), "N",
-                        out.x.data(), v.data(), &pfail, 1);
-        if (pfail != 0) irevcm = 6;
-      } else if (irevcm == 2) {
-        if (!apply(out.x.data(), v.data())) {
-          irevcm = 6;
-          precon_failed = true;
-        }
-      } else if (irevcm == 3) {
-        int mfail = 1;
-        lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
-        if (mfail == 0) watch.step(out.itn, lhs, rhs);
-      } else {
-        break;
-      }
-    }
-    out.message = capture.text();
-  }
-  out.seconds = watch.elapsed();
-  out.ifail = irevcm != 4 ? 8 : driver_ifail(inner, precon_failed, true);
-  int mfail = 1;
-  lib.sym_monitor(&out.itn, &lhs, &rhs, &an, &sg, &its, &sigerr, work.data(), &lwork, &mfail);
-  if (mfail == 0) watch.finish(out.itn, lhs, rhs);
-  watch.close();
-  return 0;
+                        x, v, &pfail, 1);
+        return pfail;
+      },
+      apply,
+      [&](T* work, int* lwork, int* itn, double* lhs, double* rhs) {
+        double an = 0.0, sg = 0.0, sigerr = 0.0;
+        int its = 0, mfail = 1;
+        lib.sym_monitor(itn, lhs, rhs, &an, &sg, &its, &sigerr, work, lwork, &mfail);
+        return mfail;
+      },
+      out, watch);
 }
 
 // The nonsymmetric methods in one call of the library's drivers.
