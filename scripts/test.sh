@@ -37,3 +37,15 @@ scripts/test32.sh
 
 echo "== kiv2.dll"
 scripts/build-dll.sh
+
+# Every path gives the same bits: the DLL's FFT hash is the 64-bit build's.
+if [ -f build/dll/smoke-output.txt ]; then
+  linux=$(build/normal/tests/test_fft --gtest_filter=Paths.TransformHashIsTheSameOnEveryPath |
+    awk '/^fft hash on sse2/ {print $NF}')
+  dll=$(awk '/^fft hash:/ {print $3}' build/dll/smoke-output.txt)
+  if [ -z "$linux" ] || [ "$linux" != "$dll" ]; then
+    echo "FFT hash: 64-bit Linux '$linux', kiv2.dll '$dll': the bits differ" >&2
+    exit 1
+  fi
+  echo "kiv2.dll gives the 64-bit Linux build's FFT bits (hash $dll)"
+fi

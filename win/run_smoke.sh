@@ -34,7 +34,10 @@ if [ ! -f "$WINEPREFIX/.kiv2-ready" ]; then
 fi
 
 cd "$dir"
-timeout 1200 wine "$exe"
-status=$?
+# The output is kept for scripts/test.sh, which compares its FFT hash with
+# the 64-bit Linux build's.
+rm -f smoke-output.txt
+timeout 1200 wine "$exe" | tee smoke-output.txt
+status=${PIPESTATUS[0]}
 wineserver -w
 exit $status
