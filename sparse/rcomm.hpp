@@ -132,7 +132,7 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
   // A block whose tags, sizes, counters or resume points were damaged is
   // treated as never set up: nothing it says is used to index or divide.
   if (!(int_field(work, kTag1) == kTagValue1 && int_field(work, kTag2) == kTagValue2) ||
-      !F::sound(work)) {
+      !sealed(work, block) || !F::sound(work)) {
     rep.fail(3, kMessages[kNotSetUp]);
     *irevcm = kDone;
     return rep.finish(ifail);
@@ -226,6 +226,7 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
   set_field(work, kMultiplier, multiplier);
   set_bool(work, finished_at, finished);
   set_bool(work, first_at, first);
+  seal(work, block);
   return rep.finish(ifail);
 }
 
@@ -238,7 +239,8 @@ bool monitor_allowed(Reporter& rep, const T* work, int lwork, int lwork_arg) {
     rep.fail(-lwork_arg, kMessages[0], lwork_arg);
     return false;
   }
-  if (!sequence_guard(Guard::monitor, const_cast<T*>(work)) || !F::sound(work)) {
+  if (!sequence_guard(Guard::monitor, const_cast<T*>(work)) ||
+      !sealed(work, F::template layout<T>().block) || !F::sound(work)) {
     rep.fail(1, kMessages[1]);
     return false;
   }
