@@ -112,6 +112,17 @@ inline int to_int(double x) {
 // overflowing (a block read back from the caller may hold anything).
 inline void count_up(int& c) { c += c < INT_MAX ? 1 : 0; }
 
+// Finite scalars: both parts of a complex one.
+inline bool finite(double x) { return x - x == 0.0; }
+inline bool finite(Complex x) { return finite(x.real()) && finite(x.imag()); }
+// COUNT fields of the block from element FIRST, all finite.
+template <class T>
+bool finite_fields(const T* work, int first, int count) {
+  for (int k = first; k < first + count; ++k)
+    if (!finite(work[k - 1])) return false;
+  return true;
+}
+
 // Fixed fields read and written in place.
 template <class T>
 double field(const T* work, int k) { return re(work[k - 1]); }
@@ -157,6 +168,10 @@ long long required_sym_work(int method, long long n, long long maxits);
 // compared with LWREQ by the caller.
 template <class T>
 bool state_is_sound(const T* work);
+// False once the iteration has ended (and while it only waits for the
+// product of its final residual): the reals are no longer read then.
+template <class T>
+bool iteration_goes_on(const T* work);
 template <class T>
 bool sym_state_is_sound(const T* work);
 

@@ -138,11 +138,6 @@ bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // A norm or a bound kept between calls: finite and not negative.
 bool magnitude(double x) { return x >= 0.0 && x <= kMaxReal; }
 
-template <class T>
-bool iteration_goes_on(const T* work) {
-  const int resume = int_field(work, 26);
-  return resume != kInFinalResidual && resume != kAtEnd;
-}
 
 // The reals the stopping test is formed from, as the set-up and the
 // framework leave them: tau in [eps, 1), the norms and bounds finite and
@@ -204,6 +199,12 @@ bool block_is_sound(const T* work, const Layout& lay, int failure_max) {
 }  // namespace
 
 template <class T>
+bool iteration_goes_on(const T* work) {
+  const int resume = int_field(work, 26);
+  return resume != kInFinalResidual && resume != kAtEnd;
+}
+
+template <class T>
 bool state_is_sound(const T* work) {
   auto i = [work](int k) { return int_field(work, k); };
   if (!block_is_sound(work, kGeneral<T>, kBreakdown)) return false;
@@ -247,8 +248,16 @@ double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/)
       by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]); });
       return s.sum();
     }
-    case 1:
-      return abs1(x[iamax(n, x) - 1]);
+    case 1: {
+      // The largest magnitude; a NaN anywhere makes the norm NaN.
+      double m = 0.0;
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
+      return m;
+    }
     case 2:
       // The root of x.x whenever that is safely in range, else scaled.
       return nrm2(n, x);
@@ -259,7 +268,11 @@ double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/)
     }
     case 4: {
       double m = 0.0;
-      for (int i = 0; i < n; ++i) m = std::max(m, abs1(x[i]) * std::fabs(w[i]));
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]) * std::fabs(w[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
       return m;
     }
     default: {
@@ -813,6 +826,8 @@ template bool sym_state_is_sound(const double*);
 template bool sym_state_is_sound(const Complex*);
 template bool sequence_guard(Guard, double*);
 template int block_hash(const double*, int);
+template bool iteration_goes_on(const double*);
+template bool iteration_goes_on(const Complex*);
 template int block_hash(const Complex*, int);
 template bool sequence_guard(Guard, Complex*);
 template double vector_norm(int, int, const double*, const double*, bool);
