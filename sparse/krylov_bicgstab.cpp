@@ -68,11 +68,11 @@ class Bicgstab final : public Solver<T> {
   // The sweep's directions r_j and u_j carry the j-th power of the
   // (preconditioned) operator, so a large or small operator would take
   // them out of range within one sweep.  The method therefore runs on
-  // 2^-f A, f from the size of its first product; its corrections of x are
-  // then 2^f times the coefficients it forms.  f = 0 unless the operator is
-  // far from 1 in size.
+  // 2^-f A, f from the size of its first product; the corrections of x it
+  // forms from the scaled directions are then 2^-f times too large.  f = 0
+  // unless the operator is far from 1 in size.
   double op_factor() const { return std::ldexp(1.0, -opscale_); }
-  double x_factor() const { return std::ldexp(1.0, opscale_); }
+  double x_factor() const { return op_factor(); }
   void scale_product() {
     if (opscale_ != 0) scal(n, op_factor(), v);
   }
