@@ -295,6 +295,8 @@ class Solver {
  private:
   int dispatch(int code);
   int nonfinite() const;
+  bool iteration_goes_on_now() const;
+  bool leaves_sound_block(int q) const;
   int start();
   int estimate(bool first);
   int finish(int failure, bool true_residual_in_v);

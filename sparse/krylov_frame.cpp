@@ -357,8 +357,28 @@ int Solver<T>::run(int code, int* failure) {
   int q = dispatch(code);
   for (int steps = 0; q == kGoOn; ++steps)
     q = steps < kMaxStepsPerEntry ? continue_iteration() : finish(nonfinite(), false);
+  // The next entry checks the block this one leaves; a state it would refuse
+  // (a scalar of the method grown beyond range) ends the iteration here
+  // instead, with x as it is.
+  if (iteration_goes_on_now() && !leaves_sound_block(q)) q = finish(nonfinite(), false);
   *failure = q == kDone ? failure_ : kOk;
   return q;
+}
+
+template <class T>
+bool Solver<T>::iteration_goes_on_now() const {
+  return resume_ != kInFinalResidual && resume_ != kAtEnd;
+}
+
+// The block as the iteration entry will store it after returning Q.
+template <class T>
+bool Solver<T>::leaves_sound_block(int q) const {
+  std::array<T, std::max(kBlockLen<Complex>, kSymBlockLen)> block{};
+  s.store(block.data());
+  set_field(block.data(), kLastRequest, q);
+  set_field(block.data(), kMultiplier, 1);
+  set_bool(block.data(), s.layout.log0 + kOffFirstEntry, false);
+  return s.layout.symmetric ? sym_state_is_sound(block.data()) : state_is_sound(block.data());
 }
 
 template <class T>

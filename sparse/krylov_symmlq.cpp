@@ -255,6 +255,12 @@ class Symmlq final : public Solver<T> {
     }
     // Sums of squares beyond the safe range: the four norms again, scaled.
     const bool rescued = (code == 2 || code == 5) && !all_in_range(p) && (measure_again(p, code), true);
+    // Lanczos vectors or candidates grown beyond range (a preconditioner
+    // that loses a direction lets q~ grow without bound while beta stays
+    // small): the iteration cannot go on, and x is still finite.
+    if (!(p.qn_sq <= kMaxReal) || !(p.rl_norm <= kMaxReal) || !(p.qn_norm <= kMaxReal) ||
+        !(p.xl_norm <= kMaxReal) || !(p.xc_norm <= kMaxReal))
+      return failed;
 
     // The CG point is taken when its ratio of residual norm to the test's
     // right-hand side is not larger than the LQ iterate's.

@@ -216,7 +216,11 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
         else rep.fail(6, kMessages[kBreakdownMsg], itn);
         break;
       case 7:
-        if constexpr (F::symmetric) rep.fail(7, kMessages[kFamilyMsg2]);
+        // SYMMLQ takes an indefinite A: its 7 is a breakdown.
+        if constexpr (F::symmetric) {
+          if (int_field(work, kMethod) == kSymmlq) rep.fail(7, kMessages[kBreakdownMsg], itn);
+          else rep.fail(7, kMessages[kFamilyMsg2]);
+        }
         break;
       default: rep.fail(8, kMessages[kImmediate]); break;
     }

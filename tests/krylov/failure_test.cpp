@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,15 +134,17 @@ void singular_preconditioner(const std::vector<const char*>& methods) {
 
 TEST(Failure, SymmetricMethodsNameTheFailingOperator) { singular_preconditioner({"CG"}); }
 
-// Not mended yet: SYMMLQ with a singular preconditioner stores a value its
-// own re-entry check refuses (IFAIL 3), and on a singular indefinite A it
-// still hands back a diverged iterate.
-TEST(Failure, DISABLED_SymmlqKeepsAFiniteIterate) {
+// SYMMLQ with a preconditioner that loses a direction lets its Lanczos
+// vectors grow without bound: the preconditioner's failure, x still finite.
+// On a singular A with b outside its range it either fails or returns an x
+// whose true residual passes the stopping test (a backward error of the
+// order of tau, which a huge x can give); U finite and V = b - A U either way.
+TEST(Failure, SymmlqKeepsAFiniteIterate) {
   singular_preconditioner({"SYMMLQ"});
-  // Singular, indefinite: diag(2, -1, 0) with b outside its range.
   const Csr<double> a = dense(3, {2, 0, 0, 0, -1, 0, 0, 0, 0});
   const std::vector<double> rhs = {1.0, 1.0, 1.0};
   for (char precon : {'N', 'P'}) {
+    SCOPED_TRACE(precon);
     SymOptions o;
     o.method = "SYMMLQ";
     o.precon = precon;
@@ -148,10 +152,98 @@ TEST(Failure, DISABLED_SymmlqKeepsAFiniteIterate) {
     Problem<double> p = from_csr(a);
     p.precondition = [](const double* x, double* y) { for (int i = 0; i < 3; ++i) y[i] = x[i]; };
     const SymRun<double> run = solve(p, rhs, o);
-    EXPECT_NE(run.ifail, 0);
     EXPECT_TRUE(all_finite(run.x));
     EXPECT_EQ(run.r, residual(a, rhs, run.x));
+    if (run.ifail == 0) {
+      const double xn = std::hypot(std::hypot(run.x[0], run.x[1]), run.x[2]);
+      const double rn = std::hypot(std::hypot(run.r[0], run.r[1]), run.r[2]);
+      EXPECT_LE(rn, 1e-9 * (2.0 * xn + std::sqrt(3.0)));
+    }
   }
+}
+
+// Hard random problems for every method: singular, indefinite, badly
+// scaled matrices and preconditioners that lose directions or flip signs.
+// The solver never refuses a block it wrote itself (IFAIL 3), every solve
+// ends, and when every request was answered with finite values U is finite
+// and V = b - A U.
+TEST(Failure, HardRandomProblemsNeverDamageTheirOwnBlock) {
+  struct M { bool sym; const char* name; int m; };
+  const M methods[] = {{false, "RGMRES", 3}, {false, "CGS", 0},   {false, "BICGSTAB", 1},
+                       {false, "BICGSTAB", 3}, {false, "TFQMR", 0}, {true, "CG", 0},
+                       {true, "SYMMLQ", 0}};
+  std::mt19937 gen(20240611);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); };
+  auto pick = [&](int k) { return static_cast<int>(gen() % static_cast<unsigned>(k)); };
+  // A magnitude over 16 decades, a sign, or 0.
+  auto entry = [&](double zero) {
+    return uniform(0, 1) < zero ? 0.0 : (pick(2) ? 1 : -1) * std::pow(10.0, uniform(-8, 8));
+  };
+  for (const M& me : methods)
+    for (int trial = 0; trial < 300; ++trial) {
+      const int n = 1 + pick(7);
+      std::vector<double> rows(n * n);
+      const double zero = uniform(0.2, 0.9);
+      for (int i = 0; i < n; ++i)
+        for (int j = me.sym ? i : 0; j < n; ++j)
+          rows[i * n + j] = rows[j * n + i] = entry(zero);
+      const Csr<double> a = dense(n, rows);
+      std::vector<double> b(n), d(n), x(n, 0.0);
+      for (int i = 0; i < n; ++i) {
+        b[i] = entry(0.3);
+        d[i] = entry(0.2);
+        if (pick(3) == 0) x[i] = entry(0.3);
+      }
+      const char precon = pick(2) ? 'P' : 'N';
+      const char norm = "12I"[pick(3)];
+      const double anorm = norm == '2' || pick(2) ? std::max(a.norm1(), 1e-300) : 0.0;
+      const bool two = norm == '2' && std::strcmp(me.name, "TFQMR") != 0 && std::strcmp(me.name, "CG") != 0;
+      const int iterm = two ? 1 + pick(2) : 1;
+      const double sigmax = iterm == 2 ? 2.0 * anorm : 0.0;
+      SCOPED_TRACE(std::string(me.name) + " m " + std::to_string(me.m) + " trial " +
+                   std::to_string(trial) + " n " + std::to_string(n) + " " + precon + norm +
+                   " iterm " + std::to_string(iterm));
+      std::vector<double> work(200);
+      int lwreq = 0, f = 1;
+      char rec[KIV2_RECORD_LEN + 1];
+      const char no = 'N';
+      for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) work.assign(lwreq, 0.0);
+        f = 1;
+        if (me.sym)
+          F11GDF(me.name, &precon, &no, &norm, &no, iterm, n, 1e-10, 100, anorm, sigmax, 0.0, 0,
+                 0, &lwreq, work.data(), static_cast<int>(work.size()), rec, &f,
+                 static_cast<int>(std::strlen(me.name)), 1, 1, 1, 1, KIV2_RECORD_LEN);
+        else
+          F11BDF(me.name, &precon, &norm, &no, iterm, n, std::min(me.m, n), 1e-10, 100, anorm,
+                 sigmax, 0, &lwreq, work.data(), static_cast<int>(work.size()), rec, &f,
+                 static_cast<int>(std::strlen(me.name)), 1, 1, 1, KIV2_RECORD_LEN);
+      }
+      ASSERT_EQ(f, 0);
+      std::vector<double> u = x, v = b, w(n, 1.0);
+      int irevcm = 0, calls = 0;
+      bool answered_finite = true;
+      for (; calls < 10000 && irevcm != 4; ++calls) {
+        f = 1;
+        if (me.sym)
+          F11GEF(&irevcm, u.data(), v.data(), w.data(), work.data(), lwreq, rec, &f,
+                 KIV2_RECORD_LEN);
+        else
+          F11BEF(&irevcm, u.data(), v.data(), w.data(), work.data(), lwreq, rec, &f,
+                 KIV2_RECORD_LEN);
+        if (irevcm == 1) a.apply(u.data(), v.data());
+        else if (irevcm == -1) a.apply_adjoint(u.data(), v.data());
+        else if (irevcm == 2)
+          for (int i = 0; i < n; ++i) v[i] = d[i] * u[i];
+        if (irevcm != 4 && irevcm != 3) answered_finite = answered_finite && all_finite(v);
+      }
+      ASSERT_EQ(irevcm, 4);
+      EXPECT_NE(f, 3);
+      if (answered_finite) {
+        EXPECT_TRUE(all_finite(u));
+        EXPECT_EQ(v, residual(a, b, u));
+      }
+    }
 }
 
 }  // namespace
