@@ -44,8 +44,11 @@ int block_hash(const T* work, int block) {
   const double* d = reinterpret_cast<const double*>(work);
   for (int k = 0; k < block * parts; ++k) {
     if (k / parts == kSeal - 1) continue;
+    // -0 as 0: a host that keeps WORK in its own numbers may lose the sign
+    // of a zero.
+    const double e = d[k] == 0.0 ? 0.0 : d[k];
     std::uint64_t bits;
-    std::memcpy(&bits, d + k, sizeof bits);
+    std::memcpy(&bits, &e, sizeof bits);
     for (int byte = 0; byte < 8; ++byte) {
       h ^= (bits >> (8 * byte)) & 0xffu;
       h *= 1099511628211ull;
