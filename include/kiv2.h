@@ -4693,7 +4693,8 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  *                           iterations; <= 0 never; <= MAXITN
  * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
  * @param[out]    work       workspace, LWORK elements; its first 100 hold the problem state
- *                           between calls
+ *                           between calls, sealed: any change to them before the next call
+ *                           is refused by F11BEF (IFAIL 3)
  * @param[in]     lwork      length of WORK, >= 100 here; F11BEF needs >= LWREQ
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
@@ -4753,15 +4754,21 @@ KIV_API int KIV_CALL F11BDF(const char* method, const char* precon, const char* 
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11BDF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11BDF before, or WORK(1..100) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the method broke down, or STPLHS or STPRHS is not finite (an infinity or a NaN in
- *   b, U or a returned product)
+ * - 6: the method broke down, one of its scalars left the range of doubles, or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5 and 6, U holds the last iterate and V
- *   its true residual b - A U (one more IREVCM = 1 request may come before the finish);
- *   after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5 and 6, U holds the last finite iterate
+ *   (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may come
+ *   before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11BDF.
  * @par Example
@@ -4808,15 +4815,21 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11BDF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11BDF before, or WORK(1..100) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the method broke down, or STPLHS or STPRHS is not finite (an infinity or a NaN in
- *   b, U or a returned product)
+ * - 6: the method broke down, one of its scalars left the range of doubles, or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5 and 6, U holds the last iterate and V
- *   its true residual b - A U (one more IREVCM = 1 request may come before the finish);
- *   after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5 and 6, U holds the last finite iterate
+ *   (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may come
+ *   before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11BDF.
  * @par Example
@@ -4972,7 +4985,8 @@ KIV_API int KIV_CALL F11BRF_HOST(const char* method, const char* precon,       /
  *                           iterations; <= 0 never; <= MAXITN
  * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
  * @param[out]    work       complex workspace, LWORK elements; its first 120 hold the
- *                           problem state
+ *                           problem state between calls, sealed: any change to them before
+ *                           the next call is refused by F11BSF (IFAIL 3)
  * @param[in]     lwork      length of WORK, >= 120 here; F11BSF needs >= LWREQ
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
@@ -5241,7 +5255,8 @@ KIV_API int KIV_CALL F11GDF_HOST(const char* method, const char* precon,       /
  *                           iterations; <= 0 never; <= MAXITN
  * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
  * @param[out]    work       workspace, LWORK elements; its first 120 hold the problem
- *                           state between calls
+ *                           state between calls, sealed: any change to them before the next
+ *                           call is refused by F11GEF (IFAIL 3)
  * @param[in]     lwork      length of WORK, >= 120 here; F11GEF needs >= LWREQ
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
@@ -5302,16 +5317,26 @@ KIV_API int KIV_CALL F11GDF(const char* method, const char* precon,             
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11GDF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11GDF before, or WORK(1..120) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero)
- * - 7: A is not positive-definite (CG met a direction p with (p, A p) = 0), or
- *   STPLHS or STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
+ * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
+ *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
+ *   singular to working precision makes them)
+ * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
+ *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
+ *   the same non-finite values or its scalars beyond the range of doubles
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last iterate
- *   and V its true residual b - A U (one more IREVCM = 1 request may come before the
- *   finish); after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
+ *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
+ *   come before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11GDF; its elements 121 to LWREQ are cleared at the first call.
  * @par Example
@@ -5362,16 +5387,26 @@ KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11GDF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11GDF before, or WORK(1..120) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero)
- * - 7: A is not positive-definite (CG met a direction p with (p, A p) = 0), or
- *   STPLHS or STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
+ * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
+ *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
+ *   singular to working precision makes them)
+ * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
+ *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
+ *   the same non-finite values or its scalars beyond the range of doubles
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last iterate
- *   and V its true residual b - A U (one more IREVCM = 1 request may come before the
- *   finish); after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
+ *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
+ *   come before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11GDF; its elements 121 to LWREQ are cleared at the first call.
  * @par Example
@@ -5556,7 +5591,8 @@ KIV_API int KIV_CALL F11GRF_HOST(const char* method, const char* precon,       /
  *                           iterations; <= 0 never; <= MAXITN
  * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
  * @param[out]    work       workspace, LWORK complex elements; its first 120 hold the problem
- *                           state between calls
+ *                           state between calls, sealed: any change to them before the next
+ *                           call is refused by F11GSF (IFAIL 3)
  * @param[in]     lwork      length of WORK, >= 120 here; F11GSF needs >= LWREQ
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
@@ -5617,16 +5653,26 @@ KIV_API int KIV_CALL F11GRF(const char* method, const char* precon,             
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11GRF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11GRF before, or WORK(1..120) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero)
- * - 7: A is not positive-definite (CG met a direction p with (p, A p) = 0), or
- *   STPLHS or STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
+ * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
+ *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
+ *   singular to working precision makes them)
+ * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
+ *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
+ *   the same non-finite values or its scalars beyond the range of doubles
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last iterate
- *   and V its true residual b - A U (one more IREVCM = 1 request may come before the
- *   finish); after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
+ *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
+ *   come before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11GRF; its elements 121 to LWREQ are cleared at the first call.
  * @par Example
@@ -5677,16 +5723,26 @@ KIV_API int KIV_CALL F11GSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v, 
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11GRF before, or the state block in WORK was altered between calls
+ * - 3: no successful F11GRF before, or WORK(1..120) was changed between calls: the block
+ *   carries a check value, so any change is refused, even to a value in range (a copy of
+ *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero)
- * - 7: A is not positive-definite (CG met a direction p with (p, A p) = 0), or
- *   STPLHS or STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
+ * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
+ *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
+ *   singular to working precision makes them)
+ * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
+ *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
+ *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
+ *   the same non-finite values or its scalars beyond the range of doubles
  * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last iterate
- *   and V its true residual b - A U (one more IREVCM = 1 request may come before the
- *   finish); after 8, V holds the method's last residual.
+ * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
+ *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
+ *   come before the finish); after 8, V holds the method's last residual.
+ * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
+ *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
+ *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
+ *   iterations for s in [1e-150, 1e150].
  * @par Workspace
  * WORK: as set up by F11GRF; its elements 121 to LWREQ are cleared at the first call.
  * @par Example

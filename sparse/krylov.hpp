@@ -31,6 +31,14 @@ enum Field : int {
 
 inline constexpr int kIntCount = 50, kRealCount = 40, kLogCount = 10;
 
+// The framework's exponent of the scale its vectors are kept in (both
+// families), and its range.
+inline constexpr int kScale = 33, kMaxScale = 1000;
+// The seal: a 31-bit hash of the rest of the block, renewed at every exit.
+inline constexpr int kSeal = 34;
+// The largest finite double.
+inline constexpr double kMaxReal = 1.7976931348623157e308;
+
 // The symmetric family's fields that differ from the general one's.
 enum SymField : int {
   kSigmaMode = 7, kSymNormCode = 8, kSymIterm = 9, kSymN = 10, kMaxits = 12, kIts = 17,
@@ -104,6 +112,17 @@ inline int to_int(double x) {
 // overflowing (a block read back from the caller may hold anything).
 inline void count_up(int& c) { c += c < INT_MAX ? 1 : 0; }
 
+// Finite scalars: both parts of a complex one.
+inline bool finite(double x) { return x - x == 0.0; }
+inline bool finite(Complex x) { return finite(x.real()) && finite(x.imag()); }
+// COUNT fields of the block from element FIRST, all finite.
+template <class T>
+bool finite_fields(const T* work, int first, int count) {
+  for (int k = first; k < first + count; ++k)
+    if (!finite(work[k - 1])) return false;
+  return true;
+}
+
 // Fixed fields read and written in place.
 template <class T>
 double field(const T* work, int k) { return re(work[k - 1]); }
@@ -123,6 +142,16 @@ enum class Guard { reset, setup, start, finish, monitor };
 template <class T>
 bool sequence_guard(Guard mode, T* work);
 
+// The seal of a block (its elements but the seal itself, both parts of a
+// complex one, in order); SEAL writes it, SEALED compares.  Any change made
+// to the block between calls, in range or not, is then seen as damage.
+template <class T>
+int block_hash(const T* work, int block);
+template <class T>
+void seal(T* work, int block) { set_field(work, kSeal, block_hash(work, block)); }
+template <class T>
+bool sealed(const T* work, int block) { return int_field(work, kSeal) == block_hash(work, block); }
+
 // The minimum LWORK of a method (the block included), in 64 bits so that a
 // size beyond the int range is seen as such.
 long long required_work(int block, int method, int iterm, bool precon, long long n, long long m);
@@ -139,6 +168,10 @@ long long required_sym_work(int method, long long n, long long maxits);
 // compared with LWREQ by the caller.
 template <class T>
 bool state_is_sound(const T* work);
+// False once the iteration has ended (and while it only waits for the
+// product of its final residual): the reals are no longer read then.
+template <class T>
+bool iteration_goes_on(const T* work);
 template <class T>
 bool sym_state_is_sound(const T* work);
 
@@ -214,6 +247,9 @@ class Solver {
 
   double norm(const T* x) const { return vector_norm(norm_code, n, x, wgt, plain2); }
   double norm2(const T* x) const { return vector_norm(2, n, x, wgt, plain2); }
+  // The 2-norm of X from its sum of squares SS formed in a pass of the
+  // method: the root when SS is safely in range, else X measured again.
+  double root(double ss, const T* x) const { return root_of_squares(ss, n, x); }
   // Requests V = A x (copies X into U).
   int request(int code, const T* x) {
     copy(n, x, u);
@@ -244,8 +280,10 @@ class Solver {
   double& tol;
   double& anorm;
   double& sigmax;
-  double& stplhs;
-  double& stprhs;
+  // The two sides of the latest test, in the units of the scaled vectors;
+  // the block keeps them in the caller's units.
+  double stplhs = 0.0;
+  double stprhs = 0.0;
   double& bnorm;
   double& xnorm;
   double& r0bar;  // 2-norm of the initial (preconditioned) residual
@@ -256,11 +294,16 @@ class Solver {
 
  private:
   int dispatch(int code);
+  int nonfinite() const;
+  bool iteration_goes_on_now() const;
+  bool leaves_sound_block(int q) const;
   int start();
   int estimate(bool first);
   int finish(int failure, bool true_residual_in_v);
   int finish_now(int failure, bool true_residual_in_v);
-  bool stopping_test_unusable() const;
+  bool stopping_test_unusable();
+  void choose_scale();
+  void hand_back(T* dst, const T* src) const;
   int test();
   int true_residual_test();
   int replacement_test();
@@ -272,6 +315,7 @@ class Solver {
   int continue_iteration();
 
   int& resume_;
+  int& scale_;  // x, b and the residuals are kept as 2^-scale_ times the caller's
   int& est_iter_;
   int& est_j_;
   int& counter_;

@@ -37,6 +37,7 @@ class Bicgstab final : public Solver<T> {
         reset_(sc.I(kMethodInt + 2)),
         first_(sc.I(kMethodInt + 3)),
         sums_ready_(sc.I(kMethodInt + 4)),
+        opscale_(sc.I(kMethodInt + 5)),
         rho_(sc.R(kMethodReal)),
         alpha_(sc.R(kMethodReal + 1)),
         omega_(sc.R(kMethodReal + 2)),
@@ -52,12 +53,29 @@ class Bicgstab final : public Solver<T> {
     auto I = [work](int k) { return int_field(work, k); };
     const int phase = I(27), j = I(kMethodInt), sweeps = I(kMethodInt + 1), l = I(kM);
     const bool mid_step = phase >= kPreconU && phase <= kProductR;
+    const int f = I(kMethodInt + 5);
     return phase <= kFlush && j >= 0 && j <= (mid_step ? l - 1 : l) && sweeps >= 0 &&
-           sweeps <= I(kItn);
+           sweeps <= I(kItn) && ((f >= -kMaxScale && f <= kMaxScale) || f == kChoose) &&
+           (!iteration_goes_on(work) ||
+            (finite_fields(work, kMethodReal, 7) && field(work, kMethodReal + 7) >= 0.0));
   }
 
  private:
   enum Phase : int { kBegin = 0, kPreconU, kProductU, kPreconR, kProductR, kFlush };
+  // The operator's scale is chosen at the first product of the problem.
+  static constexpr int kChoose = kMaxScale + 1;
+
+  // The sweep's directions r_j and u_j carry the j-th power of the
+  // (preconditioned) operator, so a large or small operator would take
+  // them out of range within one sweep.  The method therefore runs on
+  // 2^-f A, f from the size of its first product; the corrections of x it
+  // forms from the scaled directions are then 2^-f times too large.  f = 0
+  // unless the operator is far from 1 in size.
+  double op_factor() const { return std::ldexp(1.0, -opscale_); }
+  double x_factor() const { return op_factor(); }
+  void scale_product() {
+    if (opscale_ != 0) scal(n, op_factor(), v);
+  }
 
   T* r(int i) { return r0_ + static_cast<long>(i) * n; }
   T* uu(int i) { return u0_ + static_cast<long>(i) * n; }
@@ -93,6 +111,7 @@ class Bicgstab final : public Solver<T> {
         phase = kProductR;
         return request(kProduct, v);
       case kProductR:
+        scale_product();
         ++j_;
         if (j_ < l_) copy(n, v, r(j_));
         if (j_ == l_ || itn >= maxitn || tidy) return minimal_residual(j_);
@@ -139,11 +158,13 @@ class Bicgstab final : public Solver<T> {
       ss[l] += abs2(r0_[i]);
     });
     const double norm = root_of_squares(ss.sum(), n, r0_);
+    if (!(norm <= kMaxReal) || !(ss.sum() <= kMaxReal)) return kStepBreakdown;
     const double c = std::min(std::sqrt(static_cast<double>(n)), 100.0);
     kappa_ = std::sqrt(kEps) * c * norm;
     if (first_) {
       delta_ = std::min(kEps * std::sqrt(static_cast<double>(n)), std::sqrt(kEps));
       first_ = 0;
+      opscale_ = kChoose;
     }
     rs_ = norm;
     rho_ = ss.sum();
@@ -171,6 +192,9 @@ class Bicgstab final : public Solver<T> {
     }
     sums_ready_ = 0;
     const T beta = alpha_ * rho / rho_;
+    // A coefficient that is not finite ends the iteration before it can
+    // reach x, which keeps the last finite iterate.
+    if (!finite(rho) || !finite(beta)) return kStepBreakdown;
     rho_ = rho;
     for (int i = 0; i < j_; ++i) {
       T* ui = uu(i);
@@ -185,6 +209,15 @@ class Bicgstab final : public Solver<T> {
   }
 
   int after_u_product() {
+    if (opscale_ == kChoose) {
+      // The size of the operator from its product with u_0 = r_0.
+      const double ratio = abs1(v[iamax(n, v) - 1]) / abs1(u0_[iamax(n, u0_) - 1]);
+      opscale_ = ratio >= 0x1p-16 && ratio <= 0x1p16 ? 0
+                 : ratio > 0.0 && ratio <= kMaxReal
+                     ? std::clamp(std::ilogb(ratio), -kMaxScale, kMaxScale)
+                     : 0;
+    }
+    scale_product();
     T* next = uu(j_ + 1);
     Lanes<T> sig;
     by_lanes(n, [&](int i, int l) {
@@ -192,18 +225,18 @@ class Bicgstab final : public Solver<T> {
       sig[l] += cmul(shadow_[i], v[i]);
     });
     const T sigma = sig.sum();
-    if (sigma == T(0.0)) return kStepBreakdown;
+    if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
     alpha_ = rho_ / sigma;
     for (int i = 0; i < j_; ++i) axpy(n, -alpha_, uu(i + 1), r(i));
     // r_j -= alpha u_{j+1}, the iterate's (or z's) share alpha u_0, and r_j
     // to the caller, in one pass.
     T* rj = r(j_);
     T* target = !precon ? x : (zvec_ ? z_ : nullptr);
-    const T a = alpha_;
+    const T a = alpha_, ax = alpha_ * x_factor();
     if (target != nullptr) {
       for (int k = 0; k < n; ++k) {
         u[k] = rj[k] = rj[k] - mul(a, next[k]);
-        target[k] += mul(a, u0_[k]);
+        target[k] += mul(ax, u0_[k]);
       }
     } else {
       for (int k = 0; k < n; ++k) u[k] = rj[k] = rj[k] - mul(a, next[k]);
@@ -237,23 +270,32 @@ class Bicgstab final : public Solver<T> {
     // Where the iterate's correction goes: x itself, the sweep's z, or for
     // l = 1 the single combination alpha u_0 + omega r_0 handed to M^-1.
     T* target = !precon ? x : (zvec_ ? z_ : u);
-    omega_ = 0.0;
+    const double xf = x_factor();
+    if (L > 1) {
+      std::copy(gp_, gp_ + L, g_);
+      // gamma solves T gamma = gamma' (T unit upper triangular).
+      trsv("U", L, tmat_, l_, g_);
+    } else if (L == 1) {
+      g_[0] = gp_[0];
+    }
+    // Coefficients that are not finite must not reach x.
+    for (int i = 0; i < L; ++i)
+      if (!finite(g_[i]) || !finite(gp_[i])) return kStepBreakdown;
+    const T omega = L > 0 && !truncated ? g_[L - 1] : T(0.0);
+    if (!finite(-omega * rho_)) return kStepBreakdown;
+    omega_ = omega;
     sums_ready_ = 0;
     if (L == 1) {
       // One direction: every update and the sums the test and the next
       // sweep read, in one pass.
-      if (!truncated) omega_ = gp_[0];
       one_direction_update(gp_[0], rv(1), target);
     } else {
       if (precon && !zvec_) {
-        for (int k = 0; k < n; ++k) u[k] = alpha_ * u0_[k];
+        const T ax = alpha_ * xf;
+        for (int k = 0; k < n; ++k) u[k] = ax * u0_[k];
       }
       if (L > 0) {
-        std::copy(gp_, gp_ + L, g_);
-        // gamma solves T gamma = gamma' (T unit upper triangular).
-        trsv("U", L, tmat_, l_, g_);
-        if (!truncated) omega_ = g_[L - 1];
-        axpy(n, g_[0], r0_, target);
+        axpy(n, g_[0] * xf, r0_, target);
         // r_0 -= sum gamma'_i r_i (r_l from V).
         const int stored = std::min(L, l_ - 1);
         if (stored > 0) gemv_add(n, stored, T(-1.0), r(1), n, gp_, r0_);
@@ -262,7 +304,7 @@ class Bicgstab final : public Solver<T> {
         if (L > 1) {
           std::copy(g_ + 1, g_ + L, gp_);
           trmv("U", L - 1, tmat_, l_, gp_);
-          gemv_add(n, L - 1, T(1.0), r(1), n, gp_, target);
+          gemv_add(n, L - 1, T(xf), r(1), n, gp_, target);
         }
         gemv_add(n, L, T(-1.0), uu(1), n, g_, u0_);
       }
@@ -283,18 +325,18 @@ class Bicgstab final : public Solver<T> {
   // with (r~0, r_0), ||r_0||^2 and, when x moved, ||x||^2.
   void one_direction_update(T g, const T* r1, T* target) {
     const T* u1 = uu(1);
-    const T a = alpha_;
+    const T a = alpha_ * x_factor(), gx = g * x_factor();
     Lanes<T> rho;
     Lanes<double> rr, xx;
     by_lanes(n, [&](int i, int l) {
       const T r0i = r0_[i];
       if (!precon) {
-        x[i] += mul(g, r0i);
+        x[i] += mul(gx, r0i);
         xx[l] += abs2(x[i]);
       } else if (zvec_) {
-        target[i] += g * r0i;
+        target[i] += gx * r0i;
       } else {
-        u[i] = mul(a, u0_[i]) + mul(g, r0i);
+        u[i] = mul(a, u0_[i]) + mul(gx, r0i);
       }
       const T rn = r0i - mul(g, r1[i]);
       r0_[i] = rn;
@@ -322,6 +364,7 @@ class Bicgstab final : public Solver<T> {
   int& reset_;
   int& first_;
   int& sums_ready_;
+  int& opscale_;
   T& rho_;
   T& alpha_;
   T& omega_;

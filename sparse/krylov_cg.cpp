@@ -20,7 +20,10 @@ class Cg final : public Solver<T> {
         rho_(sc.D(kSymmetric.method_real)), alpha_(sc.D(kSymmetric.method_real + 1)),
         beta_(sc.D(kSymmetric.method_real + 2)), rho_next_(sc.D(kSymmetric.method_real + 3)) {}
 
-  static bool sound(const T* work) { return int_field(work, 27) <= kAfterProduct; }
+  static bool sound(const T* work) {
+    return int_field(work, 27) <= kAfterProduct &&
+           (!iteration_goes_on(work) || finite_fields(work, kSymmetric.method_real, 4));
+  }
 
  private:
   enum Phase : int { kBegin = 0, kAfterPrecon, kAfterProduct };
@@ -64,6 +67,9 @@ class Cg final : public Solver<T> {
       return kStepPreconIndefinite;
     }
     const double beta = have_p_ ? rho / rho_ : 0.0;
+    // Coefficients that are not finite must not reach x.
+    if (!(rho <= kMaxReal) || !finite(beta))
+      return precon ? kStepPreconIndefinite : kStepMatrixIndefinite;
     for (int i = 0; i < n; ++i) u[i] = p_[i] = z[i] + beta * p_[i];
     beta_ = beta;
     rho_ = rho;
@@ -76,7 +82,8 @@ class Cg final : public Solver<T> {
   // also forms ||r||^2 and ||x||^2 for the test.
   int update() {
     const double curvature = re(dot(n, p_, v));
-    if (curvature == 0.0) return kStepMatrixIndefinite;
+    if (curvature == 0.0 || !finite(curvature) || !finite(rho_ / curvature))
+      return kStepMatrixIndefinite;
     const double alpha = rho_ / curvature;
     // Row ITN of the Lanczos matrix CG implies: T(k,k) = 1/alpha_k +
     // beta_{k-1}/alpha_{k-1}, T(k-1,k)^2 = beta_{k-1}/alpha_{k-1}^2.

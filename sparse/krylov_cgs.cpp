@@ -18,7 +18,10 @@ class Cgs final : public Solver<T> {
         alpha_(sc.R(kMethodReal + 2)), rho_next_(sc.R(kMethodReal + 3)),
         restart_(sc.I(kMethodInt)), sums_ready_(sc.I(kMethodInt + 1)) {}
 
-  static bool sound(const T* work) { return int_field(work, 27) <= kProductUq; }
+  static bool sound(const T* work) {
+    return int_field(work, 27) <= kProductUq &&
+           (!iteration_goes_on(work) || finite_fields(work, kMethodReal, 4));
+  }
 
  private:
   enum Phase : int { kBegin = 0, kPreconP, kProductP, kPreconUq, kProductUq };
@@ -46,7 +49,10 @@ class Cgs final : public Solver<T> {
         // (r~0, r) comes from the last update of r when it formed it.
         const T rho = sums_ready_ ? rho_next_ : dot(n, shadow_, r_);
         sums_ready_ = 0;
-        if (rho == T(0.0)) return kStepBreakdown;
+        // A coefficient that is not finite ends the iteration before it can
+        // reach x, which keeps the last finite iterate.
+        if (rho == T(0.0) || !finite(rho)) return kStepBreakdown;
+        if (!restart_ && !finite(rho / rho_old_)) return kStepBreakdown;
         // u and p, and p to the caller, in one pass.
         if (restart_) {
           for (int i = 0; i < n; ++i) u[i] = p_[i] = u_[i] = r_[i];
@@ -66,7 +72,7 @@ class Cgs final : public Solver<T> {
         return request(kProduct, v);
       case kProductP: {
         const T sigma = dot(n, shadow_, v);
-        if (sigma == T(0.0)) return kStepBreakdown;
+        if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
         alpha_ = rho_ / sigma;
         // q = u - alpha A p, then u becomes u + q (also to the caller).
         const T a = alpha_;

@@ -4,6 +4,8 @@
 // norms, residual, iterate, test, monitor, finish).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "frame/constants.hpp"
 #include "sparse/krylov.hpp"
@@ -32,6 +34,27 @@ void Scalars<T>::store(T* work) const {
   for (int k = 0; k < ni; ++k) work[k] = static_cast<double>(ints[k]);
   for (int k = 0; k < nr; ++k) work[ni + k] = reals[k];
   for (int k = 0; k < layout.logs; ++k) work[ni + nr + k] = logs[k] ? 2.0 : 0.0;
+}
+
+template <class T>
+int block_hash(const T* work, int block) {
+  // FNV-1a over the bytes of each double, in order.
+  std::uint64_t h = 14695981039346656037ull;
+  const int parts = kIsComplex<T> ? 2 : 1;
+  const double* d = reinterpret_cast<const double*>(work);
+  for (int k = 0; k < block * parts; ++k) {
+    if (k / parts == kSeal - 1) continue;
+    // -0 as 0: a host that keeps WORK in its own numbers may lose the sign
+    // of a zero.
+    const double e = d[k] == 0.0 ? 0.0 : d[k];
+    std::uint64_t bits;
+    std::memcpy(&bits, &e, sizeof bits);
+    for (int byte = 0; byte < 8; ++byte) {
+      h ^= (bits >> (8 * byte)) & 0xffu;
+      h *= 1099511628211ull;
+    }
+  }
+  return static_cast<int>((h ^ (h >> 31) ^ (h >> 62)) & 0x7fffffffu);
 }
 
 template <class T>
@@ -74,6 +97,13 @@ enum Resume : int {
   kAtEnd,
 };
 
+// What a state returns when the iteration goes on without a request.
+constexpr int kGoOn = 1000;
+// Steps one entry may end without a request: the step the answered request
+// completes, and one more on a zero residual, before a request, a
+// monitoring return or the end.
+constexpr int kMaxStepsPerEntry = 4;
+
 // Steps of the estimate of ||A||.
 enum EstimateKase : int { kOnes = 1, kSigns, kUnit, kSignsAgain, kAlternating };
 
@@ -108,6 +138,31 @@ namespace {
 
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// A norm or a bound kept between calls: finite and not negative.
+bool magnitude(double x) { return x >= 0.0 && x <= kMaxReal; }
+
+
+// The reals the stopping test is formed from, as the set-up and the
+// framework leave them: tau in [eps, 1), the norms and bounds finite and
+// not negative, ANORM positive where the set-up demanded it.  (The
+// thresholds derived from tau and N are formed again at every entry.)
+template <class T>
+bool framework_reals_sound(const T* work, const Layout& lay) {
+  auto d = [work](int k) { return field(work, k); };
+  const double tol = d(kTol);
+  if (!(tol >= kEps && tol < 1.0)) return false;
+  if (!magnitude(d(kAnorm)) || !magnitude(d(kSigmax))) return false;
+  const int norm_code = int_field(work, lay.norm_code), iterm = int_field(work, lay.iterm);
+  if (iterm == 1 && norm_code % 3 == 2 && !(d(kAnorm) > 0.0)) return false;
+  for (int k = 0; k < 11; ++k)
+    if (k != 2 && k != 3 && k != 4 && k != 5 && !magnitude(d(lay.real0 + k))) return false;
+  // The rows of the sigma_1 estimate are kept to this tolerance.
+  if (lay.symmetric && int_field(work, kSigmaMode) == 2 &&
+      !(d(kSigtol) >= kEps && d(kSigtol) < 1.0))
+    return false;
+  return true;
+}
+
 // The checks both families share: the group sizes, the sizes and the norm
 // code as LAYOUT places them, the protocol's fields and the framework's own
 // integers.  FAILURE_MAX is the largest failure code of the family.
@@ -122,18 +177,35 @@ bool block_is_sound(const T* work, const Layout& lay, int failure_max) {
   // The norm code decides whether WGT is read at all: it must match its copy.
   if (!in(i(lay.norm_code), 0, 5) || i(lay.norm_copy) != i(lay.norm_code)) return false;
   if (!in(i(kLastRequest), kTransProduct, kDone)) return false;
-  const int mult = i(kMultiplier);
+  // The protocol's own fields: before the first entry the block is as the
+  // set-up left it; after it, the entry code is formed from the last request
+  // and its multiplier, and must never be the start code 0 again.
+  const int mult = i(kMultiplier), last = i(kLastRequest), stage = i(kStage);
+  if (bool_field(work, lay.log0 + kOffFirstEntry)) {
+    if (stage == kIterating) return false;
+  } else if (stage < kIterating || last == 0 || mult == 0) {
+    return false;
+  }
   if (mult != 0 && mult != 1 && mult != 10 && mult != 100) return false;
+  if (!in(i(kScale), -kMaxScale, kMaxScale)) return false;
 
   const int failure = i(31);
   if (!in(i(kItn), 0, maxitn) || !in(i(26), kAtStart, kAtEnd) || i(27) < 0 ||
       !in(i(28), 0, 5) || !in(i(29), 0, n - 1) || !in(i(30), 0, 2) || !in(i(32), 0, 5))
     return false;
-  return failure == kOk || failure == kAccuracy || failure == kTidyStop ||
-         failure == kNoConvergence || (failure >= kBreakdown && failure <= failure_max);
+  if (!(failure == kOk || failure == kAccuracy || failure == kTidyStop ||
+        failure == kNoConvergence || (failure >= kBreakdown && failure <= failure_max)))
+    return false;
+  return !iteration_goes_on(work) || framework_reals_sound(work, lay);
 }
 
 }  // namespace
+
+template <class T>
+bool iteration_goes_on(const T* work) {
+  const int resume = int_field(work, 26);
+  return resume != kInFinalResidual && resume != kAtEnd;
+}
 
 template <class T>
 bool state_is_sound(const T* work) {
@@ -172,17 +244,26 @@ bool sym_state_is_sound(const T* work) {
 // Vector norms.
 
 template <class T>
-double vector_norm(int code, int n, const T* x, const double* w, bool plain) {
+double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/) {
   switch (code) {
     case 0: {
       Lanes<double> s;
       by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]); });
       return s.sum();
     }
-    case 1:
-      return abs1(x[iamax(n, x) - 1]);
+    case 1: {
+      // The largest magnitude; a NaN anywhere makes the norm NaN.
+      double m = 0.0;
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
+      return m;
+    }
     case 2:
-      return plain ? std::sqrt(re(dot(n, x, x))) : nrm2(n, x);
+      // The root of x.x whenever that is safely in range, else scaled.
+      return nrm2(n, x);
     case 3: {
       Lanes<double> s;
       by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]) * std::fabs(w[i]); });
@@ -190,7 +271,11 @@ double vector_norm(int code, int n, const T* x, const double* w, bool plain) {
     }
     case 4: {
       double m = 0.0;
-      for (int i = 0; i < n; ++i) m = std::max(m, abs1(x[i]) * std::fabs(w[i]));
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]) * std::fabs(w[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
       return m;
     }
     default: {
@@ -233,8 +318,6 @@ Solver<T>::Solver(Scalars<T>& sc, T* u_, T* v_, const double* wgt_, T* work_)
       tol(sc.D(kTol)),
       anorm(sc.D(kAnorm)),
       sigmax(sc.D(kSigmax)),
-      stplhs(sc.D(kStplhs)),
-      stprhs(sc.D(kStprhs)),
       bnorm(sc.D(sc.layout.real0)),
       xnorm(sc.D(sc.layout.real0 + 1)),
       r0bar(sc.D(sc.layout.real0 + 10)),
@@ -243,6 +326,7 @@ Solver<T>::Solver(Scalars<T>& sc, T* u_, T* v_, const double* wgt_, T* work_)
       x(work_ + sc.layout.block),
       b(work_ + sc.layout.block + n),
       resume_(sc.I(26)),
+      scale_(sc.I(kScale)),
       est_iter_(sc.I(28)),
       est_j_(sc.I(29)),
       counter_(sc.I(30)),
@@ -259,13 +343,50 @@ Solver<T>::Solver(Scalars<T>& sc, T* u_, T* v_, const double* wgt_, T* work_)
       rec_passed_(sc.L(sc.layout.log0 + kOffRecPassed)),
       fresh_(sc.L(sc.layout.log0 + kOffFresh)),
       have_r0_(sc.L(sc.layout.log0 + kOffHaveR0)),
-      have_residual_(sc.L(sc.layout.log0 + kOffHaveResidual)) {}
+      have_residual_(sc.L(sc.layout.log0 + kOffHaveResidual)) {
+  // Formed from tau and N at every entry rather than trusted from the block.
+  tol_true_ = std::max(tol, kEps * std::max(std::sqrt(static_cast<double>(n)), 10.0));
+  sqrt_eps_ = std::sqrt(kEps);
+  cancel_ = 0.01 * sqrt_eps_;
+  replace_ = std::max(tol / kEps, 1.0);
+}
 
 template <class T>
 int Solver<T>::run(int code, int* failure) {
-  const int q = dispatch(code);
+  // States that go on without a request return kGoOn to this loop rather
+  // than calling the next state, so nothing recurses; and an entry that
+  // keeps ending steps without a request (a stopping test that can never
+  // pass) stops instead of spinning.
+  int q = dispatch(code);
+  for (int steps = 0; q == kGoOn; ++steps)
+    q = steps < kMaxStepsPerEntry ? continue_iteration() : finish(nonfinite(), false);
+  // The next entry checks the block this one leaves; a state it would refuse
+  // (a scalar of the method grown beyond range) ends the iteration here
+  // instead, with x as it is.
+  if (iteration_goes_on_now() && !leaves_sound_block(q)) q = finish(nonfinite(), false);
   *failure = q == kDone ? failure_ : kOk;
   return q;
+}
+
+template <class T>
+bool Solver<T>::iteration_goes_on_now() const {
+  return resume_ != kInFinalResidual && resume_ != kAtEnd;
+}
+
+// The block as the iteration entry will store it after returning Q.
+template <class T>
+bool Solver<T>::leaves_sound_block(int q) const {
+  std::array<T, std::max(kBlockLen<Complex>, kSymBlockLen)> block{};
+  s.store(block.data());
+  set_field(block.data(), kLastRequest, q);
+  set_field(block.data(), kMultiplier, 1);
+  set_bool(block.data(), s.layout.log0 + kOffFirstEntry, false);
+  return s.layout.symmetric ? sym_state_is_sound(block.data()) : state_is_sound(block.data());
+}
+
+template <class T>
+int Solver<T>::nonfinite() const {
+  return s.layout.nonfinite;
 }
 
 template <class T>
@@ -293,23 +414,23 @@ int Solver<T>::dispatch(int code) {
       have_residual_ = true;
       const bool initial = !have_r0_;
       if (initial) {
+        choose_scale();
         r0norm_ = norm(r);
         have_r0_ = true;
       }
       residual_renewed();
       if (initial) return test();
-      return continue_iteration();
+      return kGoOn;
     }
     case kInStep:
-      return continue_iteration();
+    case kInMonitor:
+      return kGoOn;
     case kInTestPrecon:
       stplhs = norm2(v);
       if (itn == 0) r0bar = stplhs;
       return test();
     case kInTrueResidual:
       return s.layout.symmetric ? replacement_true_residual_test() : true_residual_test();
-    case kInMonitor:
-      return continue_iteration();
     case kInFinalResidual:
       for (int i = 0; i < n; ++i) v[i] = b[i] - v[i];
       return finish_now(failure_, true);
@@ -319,17 +440,50 @@ int Solver<T>::dispatch(int code) {
   }
 }
 
+// The vectors are kept as 2^-e times the caller's when the initial residual
+// is far from 1 in size (e its exponent), so that the methods' inner
+// products of residuals and their images stay in range whatever the scale
+// of the problem; a power of 2 changes no bit of the iteration.  x and b
+// move with it, and go back in the caller's units.
+template <class T>
+void Solver<T>::choose_scale() {
+  scale_ = 0;
+  T* r = residual();
+  const double big = abs1(r[iamax(n, r) - 1]);
+  if (!(big < 0x1p-100 || big > 0x1p100) || big == 0.0 || !(big <= kMaxReal)) return;
+  int e = std::ilogb(big);
+  // x and b stay well within range in the new units.
+  const double xb = std::max(abs1(x[iamax(n, x) - 1]), abs1(b[iamax(n, b) - 1]));
+  if (xb > 0.0 && xb <= kMaxReal) e = std::max(e, std::ilogb(xb) - 1000);
+  e = std::clamp(e, -kMaxScale, kMaxScale);
+  if (e == 0) return;
+  scale_ = e;
+  const double f = std::ldexp(1.0, -e);
+  scal(n, f, x);
+  scal(n, f, b);
+  scal(n, f, r);
+  bnorm = norm(b);
+  xnorm = norm(x);
+}
+
+// DST = SRC in the caller's units (DST may be SRC).
+template <class T>
+void Solver<T>::hand_back(T* dst, const T* src) const {
+  if (scale_ == 0) {
+    if (dst != src) copy(n, src, dst);
+    return;
+  }
+  const double f = std::ldexp(1.0, scale_);
+  for (int i = 0; i < n; ++i) dst[i] = src[i] * f;
+}
+
 template <class T>
 int Solver<T>::start() {
   copy(n, u, x);
   copy(n, v, b);
-  const double eps = kEps;
-  tol_true_ = std::max(tol, eps * std::max(std::sqrt(static_cast<double>(n)), 10.0));
-  sqrt_eps_ = std::sqrt(eps);
-  cancel_ = 0.01 * sqrt_eps_;
-  replace_ = std::max(tol / eps, 1.0);
   plain2 = std::lround(std::log(kSafeMin)) <= -230;
   itn = 0;
+  scale_ = 0;
   counter_ = 0;
   xmax_ = rhs_max_ = 0.0;
   have_r0_ = have_residual_ = false;
@@ -365,6 +519,8 @@ int Solver<T>::estimate(bool first) {
     return forward;
   };
   auto largest = [&] { return iamax(n, v) - 1; };
+  // A product that overflows or is not a number leaves nothing to estimate.
+  auto unusable = [&] { return !(est_ <= kMaxReal); };
 
   resume_ = kInEstimate;
   if (first) {
@@ -375,6 +531,7 @@ int Solver<T>::estimate(bool first) {
   switch (est_kase_) {
     case kOnes:
       est_ = sum_abs();
+      if (unusable()) return finish(nonfinite(), false);
       if (n == 1) break;
       for (int i = 0; i < n; ++i) xi[i] = u[i] = sign_of(v[i]);
       est_kase_ = kSigns;
@@ -386,6 +543,7 @@ int Solver<T>::estimate(bool first) {
     case kUnit: {
       const double old = est_;
       est_ = sum_abs();
+      if (unusable()) return finish(nonfinite(), false);
       bool same = true;
       for (int i = 0; i < n && same; ++i) same = sign_of(v[i]) == xi[i];
       if (same || est_ <= old) return alternating();
@@ -404,6 +562,7 @@ int Solver<T>::estimate(bool first) {
     }
     default:
       est_ = std::max(est_, 2.0 * sum_abs() / (3.0 * n));
+      if (unusable()) return finish(nonfinite(), false);
       break;
   }
   anorm = est_;
@@ -415,8 +574,9 @@ template <class T>
 int Solver<T>::residual_request() {
   if (!have_r0_) {
     bnorm = norm(b);
-    if (bnorm == 0.0) {
-      // b = 0: the solution is x = 0.
+    // b = 0 exactly: the solution is x = 0.  (A norm that underflows, or
+    // weights that hide b, do not make b zero.)
+    if (bnorm == 0.0 && std::all_of(b, b + n, [](T e) { return e == T(0.0); })) {
       std::fill(x, x + n, T(0.0));
       std::fill(u, u + n, T(0.0));
       std::fill(v, v + n, T(0.0));
@@ -426,6 +586,7 @@ int Solver<T>::residual_request() {
       return kDone;
     }
     xnorm = norm(x);
+    if (!(bnorm <= kMaxReal && xnorm <= kMaxReal)) return finish(nonfinite(), false);
   }
   resume_ = kInResidual;
   return request(kProduct, x);
@@ -462,14 +623,14 @@ int Solver<T>::test() {
         resume_ = kInTestPrecon;
         return request(kPrecondition, r);
       } else {
-        stplhs = have_sums_ && plain2 ? std::sqrt(rr_) : norm2(r);
+        stplhs = have_sums_ ? root(rr_, r) : norm2(r);
         if (itn == 0) r0bar = stplhs;
       }
     }
-    xnorm = have_sums_ && plain2 ? std::sqrt(xx_) : norm2(x);
+    xnorm = have_sums_ ? root(xx_, x) : norm2(x);
     have_sums_ = false;
     stprhs = tol * (sigmax * xnorm + (gmres_test() ? r0bar : 0.0));
-    if (stopping_test_unusable()) return finish(s.layout.nonfinite, false);
+    if (stopping_test_unusable()) return finish(nonfinite(), false);
     if (stplhs <= stprhs) return finish(kOk, false);
     if (gmres_test()) fresh_ = true;  // the next cycle starts from b - A x
     return after_test(kNoConvergence, false);
@@ -479,7 +640,7 @@ int Solver<T>::test() {
     resume_ = kInTrueResidual;
     return request(kProduct, x);
   }
-  if (!recurrence_sides(r)) return finish(s.layout.nonfinite, false);
+  if (!recurrence_sides(r)) return finish(nonfinite(), false);
   if (stplhs <= stprhs) {
     rec_passed_ = true;
     if (itn == 0) return finish(kOk, false);
@@ -498,7 +659,7 @@ int Solver<T>::test() {
 
 template <class T>
 int Solver<T>::true_residual_test() {
-  if (!true_sides()) return finish(s.layout.nonfinite, true);
+  if (!true_sides()) return finish(nonfinite(), true);
   if (stplhs <= stprhs) return finish(kOk, true);
   if (gmres_test()) {
     copy(n, v, residual());
@@ -518,9 +679,9 @@ int Solver<T>::true_residual_test() {
 // the largest ||x|| and STPRHS seen; false when they are not finite.
 template <class T>
 bool Solver<T>::recurrence_sides(const T* r) {
-  if (have_sums_ && norm_code == 2 && plain2) {
-    xnorm = std::sqrt(xx_);
-    stplhs = std::sqrt(rr_);
+  if (have_sums_ && norm_code == 2) {
+    xnorm = root(xx_, x);
+    stplhs = root(rr_, r);
   } else {
     xnorm = norm(x);
     stplhs = norm(r);
@@ -552,7 +713,7 @@ bool Solver<T>::true_sides() {
 template <class T>
 int Solver<T>::replacement_test() {
   T* r = residual();
-  if (!recurrence_sides(r)) return finish(s.layout.nonfinite, false);
+  if (!recurrence_sides(r)) return finish(nonfinite(), false);
   if (stplhs > std::max(stprhs, rhs_max_)) {
     counter_ = 0;
     return after_test(kNoConvergence, false);
@@ -573,7 +734,7 @@ int Solver<T>::replacement_test() {
 
 template <class T>
 int Solver<T>::replacement_true_residual_test() {
-  if (!true_sides()) return finish(s.layout.nonfinite, true);
+  if (!true_sides()) return finish(nonfinite(), true);
   if (stplhs <= stprhs) return finish(kOk, true);
   if (++counter_ >= 2) return finish(kAccuracy, true);
   if (xmax_ / xnorm / replace_ > 1.0625) {
@@ -592,38 +753,46 @@ void Solver<T>::record_lanczos(int k, double diag, double offdiag_sq) {
   T* t = work + s.layout.block + static_cast<long>(sym_vectors(s.I(kMethod))) * n;
   t[2 * (k - 1)] = diag;
   t[2 * (k - 1) + 1] = offdiag_sq;
-  sigma_from_rows(t, k, s.D(kSigtol), &sigmax, &s.D(kSigerr), &s.I(kIts));
+  // An estimate that overflowed keeps the last finite one.
+  double sigma = sigmax;
+  sigma_from_rows(t, k, s.D(kSigtol), &sigma, &s.D(kSigerr), &s.I(kIts));
+  if (sigma <= kMaxReal) sigmax = sigma;
 }
 
-// The end of state 4: stop, monitor or go on.  STOPPED is the failure if
-// the iteration stops now for its limit (5, or 2 when the recurrence passed
-// but the true residual did not).
+// The end of state 4: stop, monitor or go on (kGoOn).  STOPPED is the
+// failure if the iteration stops now for its limit (5, or 2 when the
+// recurrence passed but the true residual did not).
 template <class T>
 int Solver<T>::after_test(int stopped, bool true_in_v) {
   if (tidy) return finish(stopped == kAccuracy ? kAccuracy : kTidyStop, true_in_v);
   if (itn >= maxitn) return finish(stopped, true_in_v);
   const int count = monitor_count();
   if (count > 0 && count % monfreq == 0) {
-    copy(n, x, u);
-    if (!true_in_v) copy(n, residual(), v);
+    hand_back(u, x);
+    hand_back(v, true_in_v ? v : residual());
     resume_ = kInMonitor;
     return kMonitor;
   }
-  return continue_iteration();
+  return kGoOn;
 }
 
 // An infinity or a NaN on either side of the test is never convergence: the
-// iteration cannot go on meaningfully and stops as a breakdown.
+// iteration cannot go on meaningfully and stops as a breakdown.  The sides
+// go to the block in the caller's units.
 template <class T>
-bool Solver<T>::stopping_test_unusable() const {
+bool Solver<T>::stopping_test_unusable() {
+  s.D(kStplhs) = std::ldexp(stplhs, scale_);
+  s.D(kStprhs) = std::ldexp(stprhs, scale_);
   return !(std::isfinite(stplhs) && std::isfinite(stprhs));
 }
 
-// State 6.  V hands back b - A U: once a step has moved x, the recurrence
-// residual has drifted from that, so one more product A x comes first.
+// State 6.  V hands back b - A U: once a step has moved x the recurrence
+// residual has drifted from that, and after a failure it need not be the
+// residual of x at all (a failure before the first residual, a
+// preconditioned residual): one more product A x comes first.
 template <class T>
 int Solver<T>::finish(int failure, bool true_in_v) {
-  if (!true_in_v && have_residual_ && itn > 0) {
+  if (!true_in_v && (itn > 0 || failure != kOk)) {
     failure_ = failure;
     resume_ = kInFinalResidual;
     return request(kProduct, x);
@@ -633,15 +802,17 @@ int Solver<T>::finish(int failure, bool true_in_v) {
 
 // U = x, V = r (unless V already holds the true residual, which then also
 // becomes the stored residual, so that an entry after the end hands back
-// the same V).
+// the same V), in the caller's units.
 template <class T>
 int Solver<T>::finish_now(int failure, bool true_in_v) {
   failure_ = failure;
   resume_ = kAtEnd;
-  copy(n, x, u);
-  if (have_residual_) {
-    if (true_in_v) copy(n, v, residual());
-    else copy(n, residual(), v);
+  hand_back(u, x);
+  if (true_in_v) {
+    if (have_residual_) copy(n, v, residual());
+    hand_back(v, v);
+  } else if (have_residual_) {
+    hand_back(v, residual());
   }
   return kDone;
 }
@@ -677,6 +848,10 @@ template bool state_is_sound(const Complex*);
 template bool sym_state_is_sound(const double*);
 template bool sym_state_is_sound(const Complex*);
 template bool sequence_guard(Guard, double*);
+template int block_hash(const double*, int);
+template bool iteration_goes_on(const double*);
+template bool iteration_goes_on(const Complex*);
+template int block_hash(const Complex*, int);
 template bool sequence_guard(Guard, Complex*);
 template double vector_norm(int, int, const double*, const double*, bool);
 template double vector_norm(int, int, const Complex*, const double*, bool);

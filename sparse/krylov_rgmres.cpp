@@ -41,8 +41,13 @@ class Rgmres final : public Solver<T> {
     auto I = [work](int k) { return int_field(work, k); };
     const int phase = I(27), k = I(kMethodInt), cycles = I(kMethodInt + 1), m = I(kM);
     const bool mid_cycle = phase == kAwaitProduct || phase == kPreconW;
+    auto d = [work](int k) { return field(work, k); };
+    auto magnitude = [](double x) { return x >= 0.0 && x <= kMaxReal; };
     return phase <= kPreconW && k >= 0 && k <= (mid_cycle ? m - 1 : m) && cycles >= 0 &&
-           cycles <= I(kItn);
+           cycles <= I(kItn) &&
+           (!iteration_goes_on(work) ||
+            (magnitude(d(kMethodReal)) && magnitude(d(kMethodReal + 1)) &&
+             magnitude(d(kMethodReal + 2)) && magnitude(d(kMethodReal + 3))));
   }
 
  private:
@@ -147,13 +152,15 @@ class Rgmres final : public Solver<T> {
     rotg(diag, T(sub), c, s);
 
     // Condition of R with the new column: reject the step when it is too
-    // ill-conditioned to trust.
+    // ill-conditioned to trust, or when the estimate is not a number (a zero
+    // column makes it 0 times infinity, and a column that is not finite
+    // cannot be trusted at all).
     double col = std::abs(diag);
     for (int i = 0; i < k; ++i) col += std::abs(hh(i, k));
     const double maxcol = std::max(maxcol_, col);
     const double invbound = std::max(invbound_, diag == T(0.0) ? HUGE_VAL : 1.0 / std::abs(diag));
     const double eps_n = std::sqrt(kEps) * std::min(std::sqrt(static_cast<double>(n)), 10.0);
-    if (1.0 / (maxcol * invbound) <= eps_n) {
+    if (!(col <= kMaxReal) || !(1.0 / (maxcol * invbound) > eps_n)) {
       --itn;
       return end_cycle();
     }

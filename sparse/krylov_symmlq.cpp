@@ -75,7 +75,16 @@ class Symmlq final : public Solver<T> {
     return i(27) >= kBegin && i(27) <= kAfterProduct && flag(i(kMethodInt)) &&
            flag(i(kMethodInt + 1)) && flag(i(kMethodInt + 2)) && i(kMethodInt + 3) >= 0 &&
            i(kMethodInt + 3) <= i(kItn) &&  // Lanczos steps since the last start
-           flag(i(kMethodInt + 4)) && flag(i(kMethodInt + 5)) && flag(i(kMethodInt + 6));
+           flag(i(kMethodInt + 4)) && flag(i(kMethodInt + 5)) && flag(i(kMethodInt + 6)) &&
+           (!iteration_goes_on(work) || reals_sound(work));
+  }
+
+  // The Lanczos scalars finite, the betas and |q|^2 not negative, the last
+  // rotation's cosine and sine within [-1, 1].
+  static bool reals_sound(const T* work) {
+    auto d = [work](int k) { return field(work, kReal + k); };
+    return finite_fields(work, kReal, 14) && d(0) >= 0.0 && d(1) >= 0.0 &&
+           std::fabs(d(6)) <= 1.0 && std::fabs(d(7)) <= 1.0 && d(13) >= 0.0;
   }
 
  private:
@@ -191,6 +200,9 @@ class Symmlq final : public Solver<T> {
     const double alpha = precon ? re(dot(n, res_, v)) : re(dot(n, qc, v)) / beta_;
     const double beta = beta_;
     const bool first = k_ == 1;
+    // A product that is not finite must not reach x.
+    const int failed = precon ? kStepPreconIndefinite : kStepMatrixIndefinite;
+    if (!finite(alpha)) return failed;
     lanczos_row(alpha);
 
     double zeta = 0.0, c = 1.0, sn = 0.0;
@@ -229,6 +241,9 @@ class Symmlq final : public Solver<T> {
     p.rl_next = -sn * zeta;
     p.zbar = zbar;
     p.coef_cg = coef_cg;
+    for (double c : {p.a_cur, p.a_prev, p.zc, p.zs, p.zbar, p.coef_cg, p.rl_cur, p.rl_next,
+                     gbar_, rhs1_})
+      if (!finite(c)) return failed;
     const int code = iterm == 2 ? 2 : this->norm_code;
     switch (code) {
       case 0: pass_for<0>(p); break;
@@ -238,6 +253,14 @@ class Symmlq final : public Solver<T> {
       case 4: pass_for<4>(p); break;
       default: pass_for<5>(p); break;
     }
+    // Sums of squares beyond the safe range: the four norms again, scaled.
+    const bool rescued = (code == 2 || code == 5) && !all_in_range(p) && (measure_again(p, code), true);
+    // Lanczos vectors or candidates grown beyond range (a preconditioner
+    // that loses a direction lets q~ grow without bound while beta stays
+    // small): the iteration cannot go on, and x is still finite.
+    if (!(p.qn_sq <= kMaxReal) || !(p.rl_norm <= kMaxReal) || !(p.qn_norm <= kMaxReal) ||
+        !(p.xl_norm <= kMaxReal) || !(p.xc_norm <= kMaxReal))
+      return failed;
 
     // The CG point is taken when its ratio of residual norm to the test's
     // right-hand side is not larger than the LQ iterate's.
@@ -256,7 +279,7 @@ class Symmlq final : public Solver<T> {
         res_[i] = a * qc[i] + b * qn[i];
       }
     }
-    if (code == 2) {
+    if (code == 2 && !rescued) {
       if (take_cg) this->residual_sums(coef_cg * coef_cg * p.qn_sq, p.xc_sq);
       else this->residual_sums(p.rl_sq, p.xl_sq);
     }
@@ -294,6 +317,45 @@ class Symmlq final : public Solver<T> {
       }
     }
     alpha_prev_ = alpha;
+  }
+
+  struct Pass;
+  static bool in_range(double norm) {
+    const double sq = norm * norm;
+    return norm == 0.0 || (sq >= 1e-280 && sq <= 1e300);
+  }
+  static bool all_in_range(const Pass& p) {
+    return in_range(p.rl_norm) && in_range(p.qn_norm) && in_range(p.xl_norm) &&
+           in_range(p.xc_norm);
+  }
+
+  // The scaled 2-norm of the elements ELEM(i) (magnitudes), in two passes.
+  template <class F>
+  double scaled_norm(F elem) const {
+    double big = 0.0;
+    for (int i = 0; i < n; ++i) big = std::max(big, elem(i));
+    if (big == 0.0 || !(big <= kMaxReal)) return big;
+    double ss = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double t = elem(i) / big;
+      ss += t * t;
+    }
+    return big * std::sqrt(ss);
+  }
+
+  // The norms of the pass measured again without overflow or underflow
+  // (after it: the new Lanczos vector in q_prev(), x the guessed candidate).
+  void measure_again(Pass& p, int code) {
+    const T* qc = q_cur();
+    const T* qn = q_prev();
+    const double* w = this->wgt;
+    auto weight = [&](int i) { return code == 5 ? std::fabs(w[i]) : 1.0; };
+    const double back = p.guess_cg ? -p.zbar : 0.0, ahead = p.guess_cg ? 0.0 : p.zbar;
+    p.rl_norm = scaled_norm(
+        [&](int i) { return std::abs(p.rl_cur * qc[i] + p.rl_next * qn[i]) * weight(i); });
+    p.qn_norm = scaled_norm([&](int i) { return std::abs(qn[i]) * weight(i); });
+    p.xl_norm = scaled_norm([&](int i) { return std::abs(x[i] + back * wbar_[i]) * weight(i); });
+    p.xc_norm = scaled_norm([&](int i) { return std::abs(x[i] + ahead * wbar_[i]) * weight(i); });
   }
 
   struct Pass {

@@ -25,7 +25,14 @@ class Tfqmr final : public Solver<T> {
         xx_saved_(sc.D(kMethodReal + 7)), restart_(sc.I(kMethodInt)),
         sums_ready_(sc.I(kMethodInt + 1)) {}
 
-  static bool sound(const T* work) { return int_field(work, 27) <= kProductY1; }
+  // The coefficients finite, the saved sums of squares not negative (they
+  // may overflow: the test then measures the vectors again).
+  static bool sound(const T* work) {
+    const double rr = field(work, kMethodReal + 6), xx = field(work, kMethodReal + 7);
+    return int_field(work, 27) <= kProductY1 &&
+           (!iteration_goes_on(work) ||
+            (finite_fields(work, kMethodReal, 6) && rr >= 0.0 && xx >= 0.0));
+  }
 
  private:
   // y is the current direction (y1, then y2 = y1 - alpha v, then the next
@@ -85,16 +92,18 @@ class Tfqmr final : public Solver<T> {
   // the quasi-residual, then d, the iterate and the smoothed residual in
   // one pass.  LAST: the test follows, so the pass also forms ||r||^2 and
   // ||x||^2.
-  void half_step(double ww, bool last) {
+  // False, with nothing moved, when the coefficient of d is not finite.
+  bool half_step(double ww, bool last) {
     sums_ready_ = 0;
     const T coef = theta2_ * eta_ / alpha_;
+    if (!finite(coef)) return false;
     const T* yh = yhat();
     double rr = tau_, c, sn;
     rotg(rr, root_of_squares(ww, n, w_), c, sn);
     if (rr == 0.0) {
       // tau = |w| = 0: nothing left to correct.
       for (int i = 0; i < n; ++i) d_[i] = yh[i] + mul(coef, d_[i]);
-      return;
+      return true;
     }
     theta2_ = c != 0.0 ? (sn / c) * (sn / c) : 0.0;
     tau_ *= sn;
@@ -116,15 +125,19 @@ class Tfqmr final : public Solver<T> {
       xx_saved_ = xs.sum();
       sums_ready_ = 1;
     }
+    // The next coefficient would not be finite: stop on this iterate.
+    return finite(theta2_);
   }
 
   // The first half of an iteration, up to the product with y2.
   int iterate() {
     count_up(itn);
     const T sigma = dot(n, shadow_, v_);
-    if (sigma == T(0.0)) return kStepBreakdown;
+    // A coefficient that is not finite ends the iteration before it can
+    // reach x, which keeps the last finite iterate.
+    if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
     alpha_ = rho_ / sigma;
-    half_step(update_w(ay1_, false, nullptr), false);
+    if (!half_step(update_w(ay1_, false, nullptr), false)) return kStepBreakdown;
     // y2 = y1 - alpha v, also to the caller.
     const T al = alpha_;
     for (int i = 0; i < n; ++i) u[i] = y_[i] = y_[i] - mul(al, v_[i]);
@@ -144,6 +157,7 @@ class Tfqmr final : public Solver<T> {
         theta2_ = 0.0;
         eta_ = 0.0;
         rho_ = dot(n, shadow_, r_);
+        if (!(tau_ <= kMaxReal) || !finite(rho_)) return kStepBreakdown;
         restart_ = 0;
         return apply(kStartPrecon, kStartProduct);
       case kStartPrecon:
@@ -156,7 +170,7 @@ class Tfqmr final : public Solver<T> {
         return product_of_solve(kProductY2);
       case kProductY2: {
         T rho;
-        half_step(update_w(v, true, &rho), true);
+        if (!half_step(update_w(v, true, &rho), true)) return kStepBreakdown;
         if (rho == T(0.0)) {
           if (tau_ != 0.0) return kStepBreakdown;
           // w = 0: the iterate is exact; let the test see it.
@@ -165,6 +179,7 @@ class Tfqmr final : public Solver<T> {
           phase = kBegin;
           return kStepComplete;
         }
+        if (!finite(rho) || !finite(rho / rho_)) return kStepBreakdown;
         beta_ = rho / rho_;
         rho_ = rho;
         const T beta = beta_;

@@ -132,7 +132,7 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
   // A block whose tags, sizes, counters or resume points were damaged is
   // treated as never set up: nothing it says is used to index or divide.
   if (!(int_field(work, kTag1) == kTagValue1 && int_field(work, kTag2) == kTagValue2) ||
-      !F::sound(work)) {
+      !sealed(work, block) || !F::sound(work)) {
     rep.fail(3, kMessages[kNotSetUp]);
     *irevcm = kDone;
     return rep.finish(ifail);
@@ -216,7 +216,11 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
         else rep.fail(6, kMessages[kBreakdownMsg], itn);
         break;
       case 7:
-        if constexpr (F::symmetric) rep.fail(7, kMessages[kFamilyMsg2]);
+        // SYMMLQ takes an indefinite A: its 7 is a breakdown.
+        if constexpr (F::symmetric) {
+          if (int_field(work, kMethod) == kSymmlq) rep.fail(7, kMessages[kBreakdownMsg], itn);
+          else rep.fail(7, kMessages[kFamilyMsg2]);
+        }
         break;
       default: rep.fail(8, kMessages[kImmediate]); break;
     }
@@ -226,6 +230,7 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
   set_field(work, kMultiplier, multiplier);
   set_bool(work, finished_at, finished);
   set_bool(work, first_at, first);
+  seal(work, block);
   return rep.finish(ifail);
 }
 
@@ -238,7 +243,8 @@ bool monitor_allowed(Reporter& rep, const T* work, int lwork, int lwork_arg) {
     rep.fail(-lwork_arg, kMessages[0], lwork_arg);
     return false;
   }
-  if (!sequence_guard(Guard::monitor, const_cast<T*>(work)) || !F::sound(work)) {
+  if (!sequence_guard(Guard::monitor, const_cast<T*>(work)) ||
+      !sealed(work, F::template layout<T>().block) || !F::sound(work)) {
     rep.fail(1, kMessages[1]);
     return false;
   }

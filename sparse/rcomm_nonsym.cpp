@@ -123,6 +123,7 @@ int setup(const char* method, const char* precon, const char* norm, const char* 
                anorm_used, sigmax_used, preconditioned});
   set_field(work, kM, uses_m ? std::min(m, maxitn) : 0);
   sequence_guard(Guard::setup, work);
+  seal(work, block);
   return rep.finish(ifail);
 }
 

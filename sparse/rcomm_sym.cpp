@@ -123,6 +123,7 @@ int setup(const SymOptions& o, int* lwreq, T* work, int lwork, char* record, int
   set_field(work, kMaxits, maxits);
   if (mode == 2) set_field(work, kSigtol, o.sigtol > 0.0 ? std::max(o.sigtol, kEps) : 0.01);
   sequence_guard(Guard::setup, work);
+  seal(work, block);
   return rep.finish(ifail);
 }
 
