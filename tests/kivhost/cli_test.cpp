@@ -630,7 +630,8 @@ TEST_F(Kivhost, SummaryShowsNanForANanSolution) {
       const auto at = r.out.find("relative    ||b - Ax|| / ||b|| = ");
       ASSERT_NE(at, std::string::npos) << r.out;
       std::sscanf(r.out.c_str() + at, "relative    ||b - Ax|| / ||b|| = %lf", &shown);
-      EXPECT_NEAR(shown, relative_to_b(coo, b, x), 1e-3 * shown + 1e-300);
+      // At the rounding level the written digits of x decide the last bits.
+      EXPECT_NEAR(shown, relative_to_b(coo, b, x), 1e-3 * shown + 1e-13);
     }
   }
 }
