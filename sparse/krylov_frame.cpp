@@ -778,12 +778,14 @@ int Solver<T>::after_test(int stopped, bool true_in_v) {
 
 // An infinity or a NaN on either side of the test is never convergence: the
 // iteration cannot go on meaningfully and stops as a breakdown.  The sides
-// go to the block in the caller's units.
+// go to the block in the caller's units, and must be finite there too: a
+// test met in scaled units whose residual the caller cannot represent is no
+// convergence.
 template <class T>
 bool Solver<T>::stopping_test_unusable() {
   s.D(kStplhs) = std::ldexp(stplhs, scale_);
   s.D(kStprhs) = std::ldexp(stprhs, scale_);
-  return !(std::isfinite(stplhs) && std::isfinite(stprhs));
+  return !(std::isfinite(s.D(kStplhs)) && std::isfinite(s.D(kStprhs)));
 }
 
 // State 6.  V hands back b - A U: once a step has moved x the recurrence
