@@ -170,7 +170,7 @@ def test_bad_input():
     with pytest.raises(ValueError):
         kl.tfqmr(wrong, np.ones(n))
     with pytest.raises(kiv2.Kiv2Error, match="illegal value") as e:
-        kl.gmres(A, np.ones(n), restart=60, maxiter=1)   # the library allows 50
+        kl.gmres(PARAMS.Poisson2D.A, np.ones(1600), restart=60)   # the library allows 50
     assert e.value.routine == "F11BDF"
     with pytest.raises(kiv2.Kiv2Error) as e:
         kl.ilu(A, drop_tol=-1.0)
