@@ -57,7 +57,7 @@ def _asfarray(x):
         return np.asarray(x, np.float64)
     if x.dtype in (np.longdouble, np.clongdouble) and x.dtype.itemsize > 8 * (
             2 if x.dtype.kind == "c" else 1):
-        raise NoTransform("kiv2 computes in double precision; no extended precision")
+        raise NoTransform("extended precision")
     return np.asarray(x, x.dtype.newbyteorder("="))
 
 
@@ -662,7 +662,7 @@ def _r2r_axis(kind, type, x, axis, norm, orthogonalize):
         nlib, neff, cols = n, n, n + 2
         c = 1.0 / math.sqrt(n) if type == 2 else 0.5 / math.sqrt(n)
     elif type == 4:
-        raise NoTransform("kiv2 has no DCT or DST of type 4")
+        raise NoTransform("DCT/DST of type 4")
     else:
         raise ValueError("invalid type")
     if norm is None or norm == "backward":
@@ -881,8 +881,8 @@ def idstn(x, type=2, s=None, axes=None, norm=None, overwrite_x=False, workers=No
 _IMPLEMENTED = {name: globals()[name] for name in __all__[:-2]}
 
 #: Calls the backend received: ``computed`` by the library, ``fallback`` left
-#: to SciPy (NotImplemented), and the names that fell back.
-backend_calls = {"computed": 0, "fallback": 0, "fallback_names": {}}
+#: to SciPy (NotImplemented), and the reasons for the fallbacks with their counts.
+backend_calls = {"computed": 0, "fallback": 0, "fallback_reasons": {}}
 
 
 class _Backend:
@@ -893,17 +893,18 @@ class _Backend:
     @staticmethod
     def __ua_function__(method, args, kwargs):
         fn = _IMPLEMENTED.get(method.__name__)
+        reason = "no %s in the library" % method.__name__
         if fn is not None:
             try:
                 result = fn(*args, **kwargs)
-            except NoTransform:
-                pass
+            except NoTransform as e:
+                reason = str(e)
             else:
                 backend_calls["computed"] += 1
                 return result
         backend_calls["fallback"] += 1
-        names = backend_calls["fallback_names"]
-        names[method.__name__] = names.get(method.__name__, 0) + 1
+        reasons = backend_calls["fallback_reasons"]
+        reasons[reason] = reasons.get(reason, 0) + 1
         return NotImplemented
 
 

@@ -52,7 +52,8 @@ def pytest_terminal_summary(terminalreporter):
     tr = terminalreporter
     tr.write_sep("=", "kiv2 scipy.fft backend")
     tr.write_line("calls computed by kiv2: %d" % calls["computed"])
-    tr.write_line("calls fallen back to SciPy: %d %s" % (calls["fallback"],
-                                                          dict(calls["fallback_names"])))
+    tr.write_line("calls fallen back to SciPy: %d" % calls["fallback"])
+    for reason, count in sorted(calls["fallback_reasons"].items()):
+        tr.write_line("  %6d %s" % (count, reason))
     if DESELECTED:
         tr.write_line("deselected %d tests: %s" % (len(DESELECTED), _DST_ORTHO))
