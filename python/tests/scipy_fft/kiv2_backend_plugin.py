@@ -2,8 +2,10 @@
 
 Loaded with ``-p kiv2_backend_plugin``.  kiv2 becomes the global backend and
 SciPy's own implementation stays registered behind it, so that a call the
-library cannot compute (NotImplemented) falls back to SciPy.  At the end the
-run reports how many calls the library computed and how many fell back.
+library cannot compute (NotImplemented) falls back to SciPy.  The pocketfft
+tests, which call SciPy's functions directly, get kiv2's in their place, with
+the same fallback.  At the end the run reports how many calls the library
+computed and how many fell back, and why.
 
 The few tests deselected below test behaviour outside what the library
 computes; each carries its reason.
@@ -30,9 +32,38 @@ DESELECTED = [
 ]
 
 
+def _through_kiv2(name, original):
+    """NAME of kiv2.fft in place of SciPy's own ORIGINAL, falling back to it
+    where the library has no transform."""
+    ours = getattr(kiv2.fft, name)
+
+    def fn(*args, **kwargs):
+        try:
+            result = ours(*args, **kwargs)
+        except kiv2.fft.NoTransform as e:
+            calls = kiv2.fft.backend_calls
+            calls["fallback"] += 1
+            reasons = calls["fallback_reasons"]
+            reasons[str(e)] = reasons.get(str(e), 0) + 1
+            return original(*args, **kwargs)
+        kiv2.fft.backend_calls["computed"] += 1
+        return result
+    fn.__name__ = name
+    return fn
+
+
 def pytest_configure(config):
     scipy.fft.set_global_backend(kiv2.fft.backend)
     scipy.fft.register_backend("scipy")
+    # SciPy's pocketfft tests call its functions directly, not through the
+    # backend: they are given kiv2's, before the test modules import them.
+    from scipy.fft import _pocketfft
+    from scipy.fft._pocketfft import realtransforms
+    for module in (_pocketfft, realtransforms):
+        for name in kiv2.fft.__all__:
+            original = getattr(module, name, None)
+            if callable(original) and name not in ("backend", "backend_calls"):
+                setattr(module, name, _through_kiv2(name, original))
 
 
 def pytest_collection_modifyitems(config, items):
