@@ -10,6 +10,7 @@ Prints times (best of several runs) and the ratios kiv2 / SciPy (below 1: kiv2 f
 """
 
 import argparse
+import functools
 import os
 import time
 
@@ -21,6 +22,8 @@ import scipy.sparse.linalg as sla
 
 import kiv2
 from kiv2.sparse import linalg as kl
+
+print = functools.partial(print, flush=True)  # each line as soon as it is measured
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MATRICES = os.path.join(HERE, "..", "..", "data", "matrices")
