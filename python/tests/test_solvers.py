@@ -138,6 +138,26 @@ def test_sherman1_with_the_one_call_driver_and_the_reverse_communication_solvers
     assert info == 0 and _true_residual(A, x, b) < 1e-8
 
 
+@pytest.mark.parametrize("method", ["cg", "symmlq"])
+@pytest.mark.parametrize("precon", [None, "none", "jacobi", "ssor"])
+def test_hermitian_drivers(method, precon):
+    A = PARAMS.Poisson2D.A
+    b = np.arange(A.shape[0], dtype=float)
+    r = kl.solve(A, b, method=method, precon=precon, tol=1e-10)
+    assert r.success and r.x.dtype == np.float64
+    Ainf = abs(A).sum(axis=1).max()
+    assert np.abs(b - A @ r.x).max() <= 1e-10 * (np.abs(b).max() + Ainf * np.abs(r.x).max())
+    H = (A + sp.diags(np.full(A.shape[0] - 1, 0.5j), 1)
+         - sp.diags(np.full(A.shape[0] - 1, 0.5j), -1)).tocsr()
+    r = kl.solve(H, b, method=method, precon=precon, tol=1e-10)
+    Hinf = abs(H).sum(axis=1).max()
+    assert r.success
+    # Within 2: the driver measures complex vectors by its own norm.
+    assert np.abs(b - H @ r.x).max() <= 2e-10 * (np.abs(b).max() + Hinf * np.abs(r.x).max())
+    r = kl.solve(A, b, method=method, precon=precon, maxiter=2)
+    assert r.ifail == 5 and r.message.startswith(" ** ") and r.iterations is None
+
+
 def test_iteration_limit_and_backward_criterion():
     A = PARAMS.Poisson2D.A
     b = np.ones(A.shape[0])

@@ -34,6 +34,7 @@ _decl = {
     "F11DAF": (19, 2), "F11DBF": (14, 2), "F11DNF": (19, 2), "F11DPF": (14, 2),
     "F11JAF": (18, 2), "F11JBF": (11, 1), "F11JNF": (18, 2), "F11JPF": (11, 1),
     "F11DCF": (21, 1), "F11DQF": (21, 1), "F11DEF": (19, 2), "F11DSF": (19, 2),
+    "F11JQF": (18, 1), "F11JSF": (19, 2),
 }
 _F = {name: declare(name + "_HOST", naddr, nlen) for name, (naddr, nlen) in _decl.items()}
 
@@ -634,10 +635,10 @@ class SolveResult:
     ifail : int
         The driver's error number: 0 converged, 4 accuracy limit, 5 iteration
         limit, 6 breakdown.
-    iterations : int
-        Iterations done.
+    iterations : int or None
+        Iterations done (None where the driver reports them only on success).
     residual_norm : float
-        ``||b - A x||_inf`` as the driver computed it.
+        The driver's residual norm (``||b - A x||_inf`` where it gives none).
     backward_error : float
         ``||b - A x||_inf / (||b||_inf + ||A||_inf ||x||_inf)``.
     message : str
@@ -654,18 +655,83 @@ class SolveResult:
         return self.ifail == 0
 
     def __repr__(self):
-        return ("SolveResult(ifail=%d, iterations=%d, residual_norm=%.3e, "
+        return ("SolveResult(ifail=%d, iterations=%s, residual_norm=%.3e, "
                 "backward_error=%.3e)" % (self.ifail, self.iterations, self.residual_norm,
                                           self.backward_error))
 
 
 _METHODS = {"gmres": "RGMRES", "rgmres": "RGMRES", "cgs": "CGS", "bicgstab": "BICGSTAB",
             "tfqmr": "TFQMR"}
+_HERMITIAN = {"cg": "CG", "symmlq": "SYMMLQ"}
 
 
-def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None, m=None,
-          omega=1.0, fill=None, drop_tol=None, pivot="none", milu=False):
-    """Solves a sparse nonsymmetric system in one call of the library's drivers.
+def _driver_result(name, fn, args, lens, A, b, x, resnrm, nits, ok_codes):
+    ifail = c_int(-1)
+    with Capture() as cap:
+        fn(*args, byref(ifail), *lens)
+        if ifail.value not in ok_codes:
+            raise cap.error(name, ifail.value)
+        message = "\n".join(cap.lines) if ifail.value else ""
+    A = sp.csr_matrix(A)
+    r = np.abs(b - A @ x).max()
+    # Some drivers set the residual norm and the count only on success.
+    res = resnrm.value if ifail.value == 0 else float(r)
+    its = nits.value if ifail.value == 0 or name in ("F11DCF", "F11DQF", "F11DEF",
+                                                       "F11DSF") else None
+    Ainf = abs(A).sum(axis=1).max() if A.nnz else 0.0
+    denom = np.abs(b).max() + Ainf * np.abs(x).max()
+    berr = float(r / denom) if denom > 0 else 0.0
+    return SolveResult(x, ifail.value, its, res, berr, message)
+
+
+def _solve_hermitian(A, b, meth, precon, x0, tol, maxitn, omega, fill, drop_tol, ordering,
+                     mic, shift):
+    """CG or SYMMLQ through the Hermitian drivers (a real symmetric A as a complex one)."""
+    a, irow, icol, dtype, n = _coordinates(A, lower=True)
+    real = dtype == np.float64 and not np.iscomplexobj(np.asarray(b))
+    a = a.astype(np.complex128)
+    bb = _vector(b, n, np.complex128, "b")
+    x = np.zeros(n, np.complex128) if x0 is None else _vector(x0, n, np.complex128, "x0")
+    nnz = a.size
+    lwork = (6 if meth == "CG" else 7) * n + 120
+    work = np.zeros(lwork, np.complex128)
+    resnrm, nits = c_double(), c_int()
+    mname = b"%-6s" % meth.encode()
+    if isinstance(precon, ICholFactor) or precon == "ichol":
+        fac = precon if isinstance(precon, ICholFactor) else ichol(
+            sp.csr_matrix(A).astype(np.complex128), fill=fill, drop_tol=drop_tol,
+            ordering=ordering, mic=mic, shift=shift)
+        if fac._dtype != np.complex128:
+            raise ValueError("the Hermitian drivers need a complex ichol factor")
+        name = "F11JQF"
+        args = (mname, int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(fac._a),
+                int_arg(fac._a.size, "LA"), _p(fac._irow), _p(fac._icol), _p(fac._ipiv),
+                _p(fac._istr), _p(bb), dbl(tol), int_arg(maxitn, "MAXITN"), _p(x),
+                byref(resnrm), byref(nits), _p(work), int_arg(lwork, "LWORK"))
+        lens = (6,)
+    else:
+        letters = {"none": b"N", "jacobi": b"J", "ssor": b"S"}
+        if precon not in letters:
+            raise ValueError('precon must be "ichol", "none", "jacobi", "ssor" or an '
+                             'ICholFactor for CG and SYMMLQ')
+        dinv = np.zeros(n)
+        iwork = np.zeros(n + 1, np.int32)
+        name = "F11JSF"
+        args = (mname, letters[precon], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(a),
+                _p(irow), _p(icol), dbl(omega), _p(bb), dbl(tol), int_arg(maxitn, "MAXITN"),
+                _p(x), byref(resnrm), byref(nits), _p(dinv), _p(work),
+                int_arg(lwork, "LWORK"), _p(iwork))
+        lens = (6, 1)
+    result = _driver_result(name, _F[name], args, lens, A, bb, x, resnrm, nits, (0, 4, 5, 6, 7))
+    if real:
+        result.x = result.x.real.copy()
+    return result
+
+
+def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None, m=None,
+          omega=1.0, fill=None, drop_tol=None, pivot="none", milu=False,
+          ordering="natural", mic=False, shift=0.0):
+    """Solves a sparse system in one call of the library's drivers.
 
     Parameters
     ----------
@@ -673,11 +739,16 @@ def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None
         Square matrix (float64 or complex128).
     b : array_like
         Right-hand side, shape (n,).
-    method : {"gmres", "cgs", "bicgstab", "tfqmr"}, optional
-        Krylov method (default "gmres", the library's RGMRES).
-    precon : {"ilu", "none", "jacobi", "ssor"} or ILUFactor, optional
-        Preconditioner: an incomplete LU factor (made here with ``fill``,
-        ``drop_tol``, ``pivot`` and ``milu``, or given), none, Jacobi or SSOR.
+    method : {"gmres", "cgs", "bicgstab", "tfqmr", "cg", "symmlq"}, optional
+        Krylov method (default "gmres", the library's RGMRES).  CG and SYMMLQ
+        run the Hermitian drivers and read only the lower triangle of A; a
+        real symmetric A is solved as a complex Hermitian one.
+    precon : {"ilu", "ichol", "none", "jacobi", "ssor"}, ILUFactor or ICholFactor, optional
+        Preconditioner: an incomplete LU factor for the nonsymmetric methods
+        (made here with ``fill``, ``drop_tol``, ``pivot`` and ``milu``, or given;
+        the default), an incomplete Cholesky factor for CG and SYMMLQ (made with
+        ``fill``, ``drop_tol``, ``ordering``, ``mic`` and ``shift``, or given; their
+        default), none, Jacobi or SSOR.
     x0 : array_like, optional
         Starting guess (default zero).
     tol : float, optional
@@ -689,6 +760,8 @@ def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None
         (default 2).
     omega : float, optional
         SSOR relaxation parameter, 0 < omega < 2.
+    fill, drop_tol, pivot, milu, ordering, mic, shift
+        Options of the factor made here: see :func:`ilu` and :func:`ichol`.
 
     Returns
     -------
@@ -707,10 +780,17 @@ def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None
     >>> r.ifail, np.allclose(A @ r.x, [1.0, 2.0])
     (0, True)
     """
-    try:
-        meth = _METHODS[method.lower()]
-    except (KeyError, AttributeError):
-        raise ValueError(f"method must be one of {sorted(_METHODS)}") from None
+    key = method.lower() if isinstance(method, str) else None
+    if key in _HERMITIAN:
+        n = sp.csr_matrix(A).shape[0]
+        return _solve_hermitian(A, b, _HERMITIAN[key], "ichol" if precon is None else precon,
+                                x0, tol, 10 * n if maxiter is None else int(maxiter), omega,
+                                fill, drop_tol, ordering, mic, shift)
+    if key not in _METHODS:
+        raise ValueError(f"method must be one of {sorted(_METHODS) + sorted(_HERMITIAN)}")
+    meth = _METHODS[key]
+    if precon is None:
+        precon = "ilu"
     a, irow, icol, dtype, n = _coordinates(A)
     b = np.asarray(b)
     if np.iscomplexobj(b):
@@ -726,7 +806,7 @@ def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None
     base = 120 if cplx else 100
     lwork = {"RGMRES": m * (m + n + 5) + 4 * n + base + 1, "CGS": 8 * n + base,
              "BICGSTAB": m * (m + 2) + 2 * n * (m + 3) + base, "TFQMR": 11 * n + base}[meth]
-    resnrm, nits, ifail = c_double(), c_int(), c_int(-1)
+    resnrm, nits = c_double(), c_int()
     mname = b"%-8s" % meth.encode()
     if isinstance(precon, ILUFactor) or precon == "ilu":
         fac = precon if isinstance(precon, ILUFactor) else ilu(
@@ -755,12 +835,4 @@ def solve(A, b, method="gmres", precon="ilu", *, x0=None, tol=1e-8, maxiter=None
                 int_arg(maxitn, "MAXITN"), _p(x), byref(resnrm), byref(nits), _p(work),
                 int_arg(lwork, "LWORK"), _p(iwork))
         lens = (8, 1)
-    with Capture() as cap:
-        _F[name](*args, byref(ifail), *lens)
-        if ifail.value not in (0, 4, 5, 6):
-            raise cap.error(name, ifail.value)
-        message = "\n".join(cap.lines) if ifail.value else ""
-    Ainf = abs(sp.csr_matrix(A)).sum(axis=1).max() if nnz else 0.0
-    denom = np.abs(b).max() + Ainf * np.abs(x).max()
-    berr = resnrm.value / denom if denom > 0 else 0.0
-    return SolveResult(x, ifail.value, nits.value, resnrm.value, float(berr), message)
+    return _driver_result(name, _F[name], args, lens, A, b, x, resnrm, nits, (0, 4, 5, 6))
