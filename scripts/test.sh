@@ -26,7 +26,7 @@ pytest_step() {  # label args...
     /usr/bin/python3 -m pytest -p no:cacheprovider -q "$@" || rc=$?
   [ "$rc" -eq 0 ] || { echo "$label: pytest exit $rc$([ "$rc" -eq 5 ] && echo ' (no test ran)')" >&2; exit 1; }
 }
-pytest_step "python/tests" python/tests
+pytest_step "python/tests" python/tests --doctest-modules python/kiv2
 fftdir=$(/usr/bin/python3 -c 'import os, scipy.fft; print(os.path.dirname(scipy.fft.__file__))')
 pytest_step "SciPy's FFT tests" -p kiv2_backend_plugin \
   "$fftdir/tests/test_numpy.py" "$fftdir/tests/test_real_transforms.py" \

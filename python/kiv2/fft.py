@@ -341,8 +341,8 @@ def ifftn(x, s=None, axes=None, norm=None, overwrite_x=False, workers=None, *, p
     Examples
     --------
     >>> import numpy as np, kiv2
-    >>> kiv2.fft.ifftn(np.full((2, 2), 4.0))[0, 0]
-    (4+0j)
+    >>> np.allclose(kiv2.fft.ifftn(np.full((2, 2), 4.0)), [[4, 0], [0, 0]])
+    True
     """
     return _c2cn(False, x, s, axes, norm, workers, plan)
 
@@ -532,8 +532,8 @@ def ihfft(x, n=None, axis=-1, norm=None, overwrite_x=False, workers=None, *, pla
     Examples
     --------
     >>> import kiv2
-    >>> kiv2.fft.ihfft([1.0, 1.0, 1.0, 1.0])
-    array([1.-0.j, 0.-0.j, 0.-0.j])
+    >>> kiv2.fft.ihfft([1.0, 1.0, 1.0, 1.0]).real
+    array([1., 0., 0.])
     """
     return _r2cn(False, x, None, None, norm, workers, plan, one_axis=(n, axis))
 
@@ -843,9 +843,8 @@ def idctn(x, type=2, s=None, axes=None, norm=None, overwrite_x=False, workers=No
     Examples
     --------
     >>> import numpy as np, kiv2
-    >>> kiv2.fft.idctn(kiv2.fft.dctn(np.eye(2)))
-    array([[1., 0.],
-           [0., 1.]])
+    >>> np.allclose(kiv2.fft.idctn(kiv2.fft.dctn(np.eye(2))), np.eye(2))
+    True
     """
     return _r2r("dct", False, x, type, s, axes, norm, workers, orthogonalize)
 
