@@ -118,7 +118,7 @@ def _scipy_tol(prob):
     return min(tol, 0.5), 1e-300
 
 
-def _finish(x, b, info):
+def _finish(x, b):
     return x.reshape(b.shape) if b.ndim == 2 else x
 
 
@@ -127,8 +127,6 @@ def _krylov(family, method, prob, maxiter, callback, m, criterion, callback_type
     n, complex_ = prob.n, prob.dtype == np.complex128
     if prob.bnrm == 0.0 and np.isfinite(prob.bnrm):
         return np.zeros(n, prob.dtype), 0, 0
-    if not np.all(np.isfinite(prob.b)):
-        pass  # the library reports it (a non-finite stopping test)
     if family == "B":
         setup, iterate, monitor = ("F11BRF", "F11BSF", "F11BTF") if complex_ else \
             ("F11BDF", "F11BEF", "F11BFF")
@@ -278,7 +276,7 @@ def _solver(family, method, summary, extra_a="", more="", m_extra="",
             m = min(int(ell), n)
         x, info, _ = _krylov(family, method, prob, maxiter, callback, m, criterion,
                              callback_type or "x")
-        return _finish(x, np.asarray(b), info), info
+        return _finish(x, np.asarray(b)), info
 
     solver.__doc__ = _SOLVER_DOC.format(summary=summary, n="n", extra_a=extra_a, more=more,
                                         m_extra=m_extra, maxiter_extra=maxiter_extra,
