@@ -50,7 +50,7 @@ def bench_fft():
         print(f"{n:>9} {tk:11.3e} {ts:11.3e} {tk / ts:7.2f}")
 
 
-def solve_pair(name, A, b, rtol, repeat):
+def solve_pair(name, A, b, rtol, repeat, spilu_options):
     n = A.shape[0]
     tk_f = best(lambda: kl.ilu(A), repeat)
     M = kl.ilu(A)
@@ -59,9 +59,14 @@ def solve_pair(name, A, b, rtol, repeat):
                                                     callback=lambda xk: its.append(1))), repeat)
     x, info = kl.bicgstab(A, b, M=M, rtol=rtol)
     rk = np.linalg.norm(b - A @ x) / np.linalg.norm(b)
+    # SciPy's BiCGSTAB with kiv2's factor: the same preconditioner on both sides.
+    kits = []
+    tks_s = best(lambda: (kits.clear(), sla.bicgstab(A, b, M=M, tol=rtol, atol=0,
+                                                      callback=lambda xk: kits.append(1))),
+                 repeat)
     Ac = A.tocsc()
-    ts_f = best(lambda: sla.spilu(Ac), repeat)
-    ilu = sla.spilu(Ac)
+    ts_f = best(lambda: sla.spilu(Ac, **spilu_options), repeat)
+    ilu = sla.spilu(Ac, **spilu_options)
     Ms = sla.LinearOperator(A.shape, ilu.solve, dtype=np.float64)
     sits = []
     ts_s = best(lambda: (sits.clear(), sla.bicgstab(A, b, M=Ms, tol=rtol, atol=0,
@@ -72,8 +77,10 @@ def solve_pair(name, A, b, rtol, repeat):
     print(f"{name} (n = {n}, rtol = {rtol:g})")
     print(f"  kiv2 ILU(0) + BiCGSTAB(2): factor {tk_f:.3e} s, solve {tk_s:.3e} s, "
           f"{len(its)} sweeps, info {info}, |r|/|b| {rk:.1e}")
-    print(f"  scipy spilu + bicgstab:    factor {ts_f:.3e} s, solve {ts_s:.3e} s, "
-          f"{len(sits)} iterations, info {infos}, |r|/|b| {rs:.1e}")
+    print(f"  scipy bicgstab, kiv2 ILU:  solve {tks_s:.3e} s, {len(kits)} iterations "
+          f"(ratio of solves kiv2/scipy {tk_s / tks_s:.2f})")
+    print(f"  scipy spilu{spilu_options or ''} + bicgstab: factor {ts_f:.3e} s, solve "
+          f"{ts_s:.3e} s, {len(sits)} iterations, info {infos}, |r|/|b| {rs:.1e}")
     print(f"  ratio kiv2/scipy: factor {tk_f / ts_f:.2f}, solve {tk_s / ts_s:.2f}, "
           f"total {(tk_f + tk_s) / (ts_f + ts_s):.2f}")
 
@@ -90,9 +97,11 @@ def main():
     args = parser.parse_args()
     bench_fft()
     A = scipy.io.mmread(os.path.join(MATRICES, "sherman1.mtx")).tocsr()
-    solve_pair("sherman1", A, A @ np.ones(A.shape[0]), 1e-8, 5)
+    solve_pair("sherman1", A, A @ np.ones(A.shape[0]), 1e-8, 5, {})
     A = poisson2d(args.poisson)
-    solve_pair("2-D Poisson", A, np.ones(A.shape[0]), 1e-6, 1)
+    # spilu's defaults (drop_tol 1e-4, fill_factor 10) take far too long here.
+    solve_pair("2-D Poisson", A, np.ones(A.shape[0]), 1e-6, 1,
+               {"drop_tol": 1e-2, "fill_factor": 2})
 
 
 if __name__ == "__main__":
