@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build (benchmarks compiled too,
+# the Python package tested against it, SciPy's FFT tests included,
 # then installed into a temporary prefix for the examples to build against)
 # and an AddressSanitizer + UndefinedBehaviorSanitizer build; then each fuzz
 # target for a bounded time from its corpus, the whole suite again in the
@@ -14,6 +15,28 @@ echo "== normal build"
 cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV2_BENCH=ON -DKIV2_WERROR=ON >/dev/null
 cmake --build build/normal -j"$jobs"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure --timeout 600
+
+echo "== Python package: its tests, then SciPy's FFT tests with kiv2 as scipy.fft's backend"
+# Debian's python3 with its numpy, scipy and pytest.  pytest's exit 5 (no
+# test ran) fails the step like a failing test.
+pytest_step() {  # label args...
+  local label=$1 rc=0
+  shift
+  KIV2_LIBRARY_DIR=$PWD/build/normal PYTHONPATH=$PWD/python:$PWD/python/tests/scipy_fft \
+    /usr/bin/python3 -m pytest -p no:cacheprovider -q "$@" || rc=$?
+  [ "$rc" -eq 0 ] || { echo "$label: pytest exit $rc$([ "$rc" -eq 5 ] && echo ' (no test ran)')" >&2; exit 1; }
+}
+pytest_step "python/tests" python/tests --doctest-modules python/kiv2
+fftdir=$(/usr/bin/python3 -c 'import os, scipy.fft; print(os.path.dirname(scipy.fft.__file__))')
+pytest_step "SciPy's FFT tests" -p kiv2_backend_plugin \
+  "$fftdir/tests/test_numpy.py" "$fftdir/tests/test_real_transforms.py" \
+  "$fftdir/_pocketfft/tests/test_basic.py" "$fftdir/_pocketfft/tests/test_real_transforms.py"
+# The installed package, imported from outside the tree as the README shows.
+pyprefix=$(mktemp -d)
+cmake --install build/normal --prefix "$pyprefix" >/dev/null
+(cd / && PYTHONPATH=$pyprefix/lib/python3/dist-packages /usr/bin/python3 -c \
+  "import kiv2, scipy.fft; scipy.fft.set_backend(kiv2.fft.backend); assert kiv2.library_path.startswith('$pyprefix')")
+rm -rf "$pyprefix"
 
 echo "== install and consume: the examples against the installed package"
 scripts/check-install.sh build/normal

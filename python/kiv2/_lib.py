@@ -1,0 +1,211 @@
+"""Loading of libkiv2, the message capture and the call lock.
+
+Every library call goes through :func:`call`: it holds the lock (the library
+is single-threaded), diverts the print library's text into a list while the
+call runs, keeps the newlines the library writes on the C standard output
+off the user's terminal, and turns a nonzero IFAIL into :class:`Kiv2Error`
+where the caller asks for that.
+"""
+
+import ctypes
+import os
+import re
+import sys
+import threading
+
+__all__ = ["Kiv2Error", "call", "lib", "library_path", "echo"]
+
+
+class Kiv2Error(ValueError):
+    """An error reported by a kiv2 routine.
+
+    Attributes
+    ----------
+    routine : str
+        The library routine that reported it (for example ``"F11DAF"``).
+    ifail : int
+        The routine's error number.
+    lines : list of str
+        The routine's message lines, as the library printed them.
+    """
+
+    def __init__(self, routine, ifail, lines):
+        self.routine = routine
+        self.ifail = ifail
+        self.lines = list(lines)
+        text = "\n".join(self.lines) or " ** %s failed with IFAIL = %d" % (routine, ifail)
+        super().__init__(text)
+
+
+_HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def _candidate_dirs():
+    env = os.environ.get("KIV2_LIBRARY_DIR")
+    if env:
+        yield env
+    yield _HERE
+    try:
+        from . import _paths  # written by cmake --install
+        yield os.path.normpath(os.path.join(_HERE, _paths.LIBDIR_FROM_PACKAGE))
+    except ImportError:
+        pass
+    # The source tree: python/kiv2 beside build/<config>.
+    root = os.path.dirname(os.path.dirname(_HERE))
+    for config in ("normal", "release", "sanitize", ""):
+        yield os.path.join(root, "build", config)
+
+
+def _find():
+    for d in _candidate_dirs():
+        kiv2 = os.path.join(d, "libkiv2.so")
+        tarlec = os.path.join(d, "libtarlec.so")
+        if os.path.isfile(kiv2) and os.path.isfile(tarlec):
+            return kiv2, tarlec
+    raise ImportError(
+        "kiv2: libkiv2.so and libtarlec.so not found (looked beside the package, in the "
+        "installed library folder and in the build tree; set KIV2_LIBRARY_DIR to their folder)")
+
+
+library_path, _tarlec_path = _find()
+# The print library first and global, so that libkiv2's dependency on it is
+# this very copy, whose sink we set.
+_tarlec = ctypes.CDLL(_tarlec_path, mode=ctypes.RTLD_GLOBAL)
+lib = ctypes.CDLL(library_path)
+
+_lock = threading.RLock()
+_captures = []          # one list of texts per call in progress (calls may nest)
+_echo = [False]
+
+
+def echo(on=True):
+    """Show the library's messages on ``sys.stderr`` as well as capturing them.
+
+    Parameters
+    ----------
+    on : bool, optional
+        True to show them, False (the default state) to keep them silent.
+    """
+    _echo[0] = bool(on)
+
+
+_SINK = ctypes.CFUNCTYPE(None, ctypes.c_char_p, ctypes.c_void_p)
+
+
+def _sink(text, _context):
+    line = text.decode("latin-1").rstrip()
+    if _captures:
+        _captures[-1].append(line)
+    if _echo[0]:
+        sys.stderr.write(line + "\n")
+
+
+_sink_ref = _SINK(_sink)
+_tarlec.tarlec_set_sink.argtypes = [_SINK, ctypes.c_void_p]
+_tarlec.tarlec_set_sink.restype = None
+_tarlec.tarlec_set_sink(_sink_ref, None)
+
+
+class _QuietStdout:
+    """Sends the C library's standard output to /dev/null while a call runs.
+
+    The library writes a newline with putchar after every text it composes,
+    also for errors it reports silently.  Only the C stream is swapped (not
+    file descriptor 1), so Python's own output, and a callback's, is untouched.
+    """
+
+    def __init__(self):
+        self.ok = False
+        try:
+            libc = ctypes.CDLL(None)
+            self.stdout = ctypes.c_void_p.in_dll(libc, "stdout")
+            libc.fopen.restype = ctypes.c_void_p
+            libc.fopen.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+            libc.fflush.argtypes = [ctypes.c_void_p]
+            self.null = libc.fopen(os.devnull.encode(), b"w")
+            self.fflush = libc.fflush
+            self.ok = bool(self.null)
+        except (OSError, ValueError, AttributeError):
+            self.ok = False
+        self.saved = []
+
+    def enter(self):
+        if self.ok:
+            self.saved.append(self.stdout.value)
+            self.stdout.value = self.null
+
+    def leave(self):
+        if self.ok:
+            self.stdout.value = self.saved.pop()
+
+
+_quiet = _QuietStdout()
+
+_ABNORMAL = re.compile(r"ABNORMAL EXIT from KIV Library routine (\w+)")
+
+
+class Capture:
+    """Context of one library call: lock, message capture, quiet stdout."""
+
+    __slots__ = ("lines",)
+
+    def __enter__(self):
+        _lock.acquire()
+        self.lines = []
+        _captures.append(self.lines)
+        _quiet.enter()
+        return self
+
+    def __exit__(self, *exc):
+        _quiet.leave()
+        _captures.pop()
+        _lock.release()
+        return False
+
+    def error(self, routine, ifail):
+        """The Kiv2Error for IFAIL, named after the routine that reported it."""
+        name = routine
+        for line in self.lines:
+            m = _ABNORMAL.search(line)
+            if m:
+                name = m.group(1)
+        return Kiv2Error(name, ifail, self.lines)
+
+
+def call(routine, fn, *args, lens=(), ifail=None, ok=(0,)):
+    """Calls FN(*ARGS, &IFAIL, *LENS); raises Kiv2Error unless IFAIL is in OK.
+
+    IFAIL is created here (-1: report and return) unless given; the function's
+    own result is returned.
+    """
+    f = ctypes.c_int(-1) if ifail is None else ifail
+    with Capture() as cap:
+        result = fn(*args, ctypes.byref(f), *lens)
+        if f.value not in ok:
+            raise cap.error(routine, f.value)
+    return result
+
+
+INT_MAX = 2**31 - 1
+
+
+def int_arg(value, what):
+    """A size for the library's 32-bit integers, or a ValueError."""
+    value = int(value)
+    if value > INT_MAX:
+        raise ValueError("kiv2: %s = %d does not fit the library's 32-bit integers"
+                         % (what, value))
+    return ctypes.byref(ctypes.c_int(value))
+
+
+def dbl(value):
+    """A double by address."""
+    return ctypes.byref(ctypes.c_double(value))
+
+
+def declare(name, nptr, nlen=0, restype=ctypes.c_int):
+    """Declares a host wrapper: NPTR addresses, then NLEN character lengths."""
+    fn = getattr(lib, name)
+    fn.argtypes = [ctypes.c_void_p] * nptr + [ctypes.c_int] * nlen
+    fn.restype = restype
+    return fn

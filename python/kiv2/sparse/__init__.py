@@ -1,0 +1,2 @@
+"""Sparse matrices: see :mod:`kiv2.sparse.linalg`."""
+from . import linalg
