@@ -141,5 +141,37 @@ TEST(Scale, TinyRightHandSideIsNotZero) {
     }
 }
 
+// A start near the largest double: the iteration runs scaled down, where
+// its test may pass although the caller's residual overflows; that is no
+// convergence (it was IFAIL 0 with STPLHS = inf).
+TEST(Scale, TestMetOnlyInScaledUnitsIsNoConvergence) {
+  Csr<double> a;
+  a.n = 4;
+  a.add(0, 1.6810316258206219);
+  a.end_row();
+  a.add(1, 3.8021889465787604);
+  a.end_row();
+  a.add(2, 9.0);
+  a.end_row();
+  a.add(0, -1.3796663766188964);
+  a.add(1, -0.70819188343352391);
+  a.add(3, 4.0886297802772464);
+  a.end_row();
+  const std::vector<double> b = {1.7976931348623157e308, -5.7884110492446455e-199,
+                                 1.6092887262637401, -2.7011409396635395};
+  const std::vector<double> x0 = {-0.19731099231334515, 0.83503135616776181, 0.0,
+                                  2.2160500327397044};
+  Options o;
+  o.tol = 0.637921889317421;
+  o.maxitn = 15;
+  o.anorm = 9.0;  // the infinity norm, as the one-call drivers give it
+  const Outcome<double> r = solve(a, b, o, x0);
+  ASSERT_EQ(r.setup_ifail, 0);
+  if (r.ifail == 0) {
+    EXPECT_TRUE(std::isfinite(r.stplhs) && std::isfinite(r.stprhs));
+    EXPECT_LE(r.stplhs, r.stprhs);
+  }
+}
+
 }  // namespace
 }  // namespace krylovtest
