@@ -15,6 +15,7 @@
 #include "failure.hpp"
 #include "reference.hpp"
 #include "support/capture.hpp"
+#include "support/report.hpp"
 
 namespace {
 
@@ -277,11 +278,7 @@ std::vector<FailureRow> failure_rows() {
       return C06PSF(d, n, m, z(x), z(w), g_record, f, 1, 200);
     };
   };
-  // A value as "%16ld" shows it.
-  auto v16 = [](long v) {
-    const std::string t = std::to_string(v);
-    return std::string(16 - t.size(), ' ') + t + ".|";
-  };
+  auto v16 = [](long v) { return kivtest::num(v) + ".|"; };
   const std::string le1 = " ** On entry, N .le. 1: N =";
   const std::string big = " ** At least one prime factor of N is greater than 19.|    N =";
   const std::string many = " ** N has more than 20 prime factors.|    N =";

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "kiv2.h"
-#include "sorting/report.hpp"
+#include "support/report.hpp"
 
 namespace {
 
@@ -186,11 +186,7 @@ int solve_call(Ic<T>& f, const char* check, const T* y, T* x, char* rec, int* if
             check, y, x, rec, ifail, 1, KIV2_RECORD_LEN);
 }
 
-std::string num(long v) {
-  char b[24];
-  std::snprintf(b, sizeof b, "%16ld", v);
-  return b;
-}
+using kivtest::num;
 
 template <class T>
 class Ichol : public ::testing::Test {};

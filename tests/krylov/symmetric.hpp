@@ -10,7 +10,7 @@
 
 #include "kiv2.h"
 #include "problems.hpp"
-#include "sorting/report.hpp"
+#include "support/report.hpp"
 
 namespace krylovtest {
 

@@ -18,7 +18,7 @@
 #include "kiv2.h"
 #include "problems.hpp"
 #include "symmetric.hpp"
-#include "sorting/report.hpp"
+#include "support/report.hpp"
 #include "support/capture.hpp"
 #include "precon/precon.hpp"
 

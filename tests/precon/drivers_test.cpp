@@ -14,6 +14,7 @@
 namespace prec {
 namespace {
 
+using kivtest::num;
 using kivtest::report;
 
 struct Method {
@@ -161,7 +162,6 @@ TEST(Drivers, ArgumentFailures) {
   ASSERT_EQ(f.ifail, 0);
   const std::vector<double> b(m.n, 1.0);
   const int n = m.n;
-  auto num = [](long v) { char s[20]; std::snprintf(s, sizeof s, "%16ld", v); return std::string(s); };
   std::string lines;
   std::vector<double> x(n, 0.5);
 

@@ -9,11 +9,7 @@
 
 namespace prec {
 
-inline std::string num(long v) {
-  char s[20];
-  std::snprintf(s, sizeof s, "%16ld", v);
-  return s;
-}
+using kivtest::num;
 
 // A random Hermitian matrix as its lower triangle in SCS: about PER_ROW
 // complex entries a row below the diagonal, a real diagonal of the row's

@@ -14,6 +14,7 @@
 namespace prec {
 namespace {
 
+using kivtest::num;
 using kivtest::report;
 
 template <class T>
@@ -326,7 +327,6 @@ TYPED_TEST(Ilu_, CorruptedFactorIsDetected) {
   };
   int off = base - 1;  // an entry off the diagonal
   while (good.icol[off] == good.irow[off]) ++off;
-  auto num = [](long v) { char b[20]; std::snprintf(b, sizeof b, "%16ld", v); return std::string(b); };
   const std::vector<Case> cases = {
       {"IDIAG", [](Ilu<T>& f) { f.idiag[4] += 1; },
        " ** On entry, IDIAG(I) appears to be incorrect:\n    I =" + num(5) + "." + s, false},

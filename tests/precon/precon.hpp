@@ -16,7 +16,7 @@
 
 #include "kiv2.h"
 #include "krylov/problems.hpp"
-#include "sorting/report.hpp"
+#include "support/report.hpp"
 #include "sparse/coo.hpp"
 
 namespace prec {

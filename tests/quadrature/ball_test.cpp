@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "../sorting/report.hpp"
+#include "support/report.hpp"
 #include "kiv2.h"
 #include "quadrature/quadrature.hpp"
 #include "reference.hpp"

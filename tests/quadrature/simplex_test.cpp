@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "../sorting/report.hpp"
+#include "support/report.hpp"
 #include "kiv2.h"
 #include "reference.hpp"
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <random>
 
-#include "../sorting/report.hpp"
+#include "support/report.hpp"
 #include "kiv2.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../sorting/report.hpp"
+#include "support/report.hpp"
 #include "kiv2.h"
 #include "roots/roots.hpp"
 

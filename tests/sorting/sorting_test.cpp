@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kiv2.h"
-#include "report.hpp"
+#include "support/report.hpp"
 #include "sorting/sorting.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../sorting/report.hpp"
+#include "support/report.hpp"
 #include "coo.hpp"
 #include "kiv2.h"
 

@@ -3,12 +3,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "frame/errors.hpp"
 #include "support/capture.hpp"
 
 namespace kivtest {
+
+// An integer as a message shows it ("%16ld").
+inline std::string num(long v) {
+  char s[24];
+  std::snprintf(s, sizeof s, "%16ld", v);
+  return s;
+}
 
 struct Report {
   int ifail = 0;
