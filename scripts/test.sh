@@ -65,7 +65,7 @@ scripts/build-dll.sh
 if [ -f build/dll/smoke-output.txt ]; then
   linux=$(build/normal/tests/test_fft --gtest_filter=Paths.TransformHashIsTheSameOnEveryPath |
     awk '/^fft hash on sse2/ {print $NF}')
-  dll=$(awk '/^fft hash:/ {print $3}' build/dll/smoke-output.txt)
+  dll=$(tr -d '\r' <build/dll/smoke-output.txt | awk '/^fft hash:/ {print $3}')
   if [ -z "$linux" ] || [ "$linux" != "$dll" ]; then
     echo "FFT hash: 64-bit Linux '$linux', kiv2.dll '$dll': the bits differ" >&2
     exit 1
