@@ -460,6 +460,27 @@ def _fill_args(fill, drop_tol):
 _PIVOTS = {"none": b"N", "partial": b"P", "complete": b"C", "user": b"U"}
 
 
+def _factor_in_growing_arrays(name, a, irow, icol, dtype, n, factorise):
+    """Calls ``factorise(la, a, irow, icol, ifail)`` with arrays of LA entries
+    holding A first, doubling LA while the factor does not fit (IFAIL 4)."""
+    nnz = a.size
+    la = max(2 * nnz, 2 * nnz + 4 * n) if nnz else 1
+    while True:
+        la = min(la, INT_MAX)
+        A_ = np.zeros(la, dtype)
+        I_ = np.zeros(la, np.int32)
+        J_ = np.zeros(la, np.int32)
+        A_[:nnz], I_[:nnz], J_[:nnz] = a, irow, icol
+        ifail = c_int(-1)
+        factorise(la, A_, I_, J_, ifail)
+        if ifail.value == 0:
+            return A_, I_, J_
+        if la >= INT_MAX:
+            raise Kiv2Error(name, 4, [" ** the factor does not fit the library's 32-bit "
+                                      "array lengths"])
+        la *= 2
+
+
 def ilu(A, fill=None, drop_tol=None, pivot="none", milu=False, perm_r=None, perm_c=None):
     """Incomplete LU factorisation with the library's pivoting strategies.
 
@@ -513,29 +534,19 @@ def ilu(A, fill=None, drop_tol=None, pivot="none", milu=False, perm_r=None, perm
         ipivp[:] = np.asarray(perm_r).reshape(n) + 1
         ipivq[:] = np.asarray(perm_c).reshape(n) + 1
     name = "F11DNF" if dtype == np.complex128 else "F11DAF"
-    la = max(2 * nnz, 2 * nnz + 4 * n) if nnz else 1
-    while True:
-        la = min(la, INT_MAX)
-        A_ = np.zeros(la, dtype)
-        I_ = np.zeros(la, np.int32)
-        J_ = np.zeros(la, np.int32)
-        A_[:nnz], I_[:nnz], J_[:nnz] = a, irow, icol
-        istr = np.zeros(n + 1, np.int32)
-        idiag = np.zeros(n, np.int32)
-        nnzfac, npvmod = c_int(), c_int()
-        iwork = np.zeros(7 * n + 2, np.int32)
-        ifail = c_int(-1)
+    istr = np.zeros(n + 1, np.int32)
+    idiag = np.zeros(n, np.int32)
+    nnzfac, npvmod = c_int(), c_int()
+    iwork = np.zeros(7 * n + 2, np.int32)
+
+    def factorise(la, A_, I_, J_, ifail):
         call(name, _F[name], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(A_), int_arg(la, "LA"),
              _p(I_), _p(J_), int_arg(lfill, "LFILL"), dbl(dtol), pstrat,
              b"M" if milu else b"N", _p(ipivp), _p(ipivq), _p(istr), _p(idiag),
              byref(nnzfac), byref(npvmod), _p(iwork), int_arg(iwork.size, "LIWORK"),
              ifail=ifail, ok=(0, 4), lens=(1, 1))
-        if ifail.value == 0:
-            break
-        if la >= INT_MAX:
-            raise Kiv2Error(name, 4, [" ** the factor does not fit the library's 32-bit "
-                                      "array lengths"])
-        la *= 2
+
+    A_, I_, J_ = _factor_in_growing_arrays(name, a, irow, icol, dtype, n, factorise)
     return ILUFactor(n, dtype, A_, I_, J_, ipivp, ipivq, istr, idiag, nnzfac.value,
                      npvmod.value)
 
@@ -596,28 +607,18 @@ def ichol(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0,
             raise ValueError('ordering="user" needs perm')
         ipiv[:] = np.asarray(perm).reshape(n) + 1
     name = "F11JNF" if dtype == np.complex128 else "F11JAF"
-    la = max(2 * nnz, 2 * nnz + 4 * n) if nnz else 1
-    while True:
-        la = min(la, INT_MAX)
-        A_ = np.zeros(la, dtype)
-        I_ = np.zeros(la, np.int32)
-        J_ = np.zeros(la, np.int32)
-        A_[:nnz], I_[:nnz], J_[:nnz] = a, irow, icol
-        istr = np.zeros(n + 1, np.int32)
-        nnzfac, npvmod = c_int(), c_int()
+    istr = np.zeros(n + 1, np.int32)
+    nnzfac, npvmod = c_int(), c_int()
+
+    def factorise(la, A_, I_, J_, ifail):
         liwork = (2 * la - 3 * nnz if lfill >= 0 else la - nnz) + 7 * n + 1
         iwork = np.zeros(max(liwork, 1), np.int32)
-        ifail = c_int(-1)
         call(name, _F[name], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(A_), int_arg(la, "LA"),
              _p(I_), _p(J_), int_arg(lfill, "LFILL"), dbl(dtol), b"M" if mic else b"N",
              dbl(shift), pstrat, _p(ipiv), _p(istr), byref(nnzfac), byref(npvmod),
              _p(iwork), int_arg(iwork.size, "LIWORK"), ifail=ifail, ok=(0, 4), lens=(1, 1))
-        if ifail.value == 0:
-            break
-        if la >= INT_MAX:
-            raise Kiv2Error(name, 4, [" ** the factor does not fit the library's 32-bit "
-                                      "array lengths"])
-        la *= 2
+
+    A_, I_, J_ = _factor_in_growing_arrays(name, a, irow, icol, dtype, n, factorise)
     return ICholFactor(n, dtype, A_, I_, J_, ipiv, istr, nnzfac.value, npvmod.value)
 
 
