@@ -31,6 +31,34 @@ const Method kMethods[] = {
     {true, "SYMMLQ", 0, 'P'},
 };
 
+// One solve of A x = b by method ME, through the family's own driver loop.
+Result solve_by(const Method& me, const Csr<double>& a, const std::vector<double>& b, char norm,
+                int iterm, double anorm, double sigmax, double tol) {
+  if (me.sym) {
+    SymOptions o;
+    o.method = me.name;
+    o.precon = me.precon;
+    o.norm = norm;
+    o.iterm = iterm;
+    o.anorm = anorm;
+    o.sigmax = sigmax;
+    o.tol = tol;
+    const SymRun<double> r = solve(from_csr(a, me.precon == 'P'), b, o);
+    return {r.ifail, r.itn, r.x, r.r};
+  }
+  Options o;
+  o.method = me.name;
+  o.m = me.m;
+  o.precon = me.precon;
+  o.norm = norm;
+  o.iterm = iterm;
+  o.anorm = anorm;
+  o.sigmax = sigmax;
+  o.tol = tol;
+  const Outcome<double> r = solve(a, b, o);
+  return {r.ifail, r.itn, r.x, r.r};
+}
+
 // s A x = s b with A, b of the unscaled problem; ANORM (NORM = '2') and
 // SIGMAX (ITERM = 2) given as s times a bound of the unscaled one.
 Result run(const Method& me, char norm, int iterm, double s) {
@@ -42,32 +70,7 @@ Result run(const Method& me, char norm, int iterm, double s) {
   for (int i = 0; i < a.n; ++i) b[i] = s * std::sin(1.0 + i);
   const double anorm = norm == '2' ? s * a0.norm1() : 0.0;
   const double sigmax = iterm == 2 ? (me.precon == 'P' ? 2.0 : s * a0.norm1()) : 0.0;
-  Result res;
-  if (me.sym) {
-    SymOptions o;
-    o.method = me.name;
-    o.precon = me.precon;
-    o.norm = norm;
-    o.iterm = iterm;
-    o.anorm = anorm;
-    o.sigmax = sigmax;
-    o.tol = 1e-9;
-    const SymRun<double> r = solve(from_csr(a, me.precon == 'P'), b, o);
-    res = {r.ifail, r.itn, r.x, r.r};
-  } else {
-    Options o;
-    o.method = me.name;
-    o.m = me.m;
-    o.precon = me.precon;
-    o.norm = norm;
-    o.iterm = iterm;
-    o.anorm = anorm;
-    o.sigmax = sigmax;
-    o.tol = 1e-9;
-    const Outcome<double> r = solve(a, b, o);
-    res = {r.ifail, r.itn, r.x, r.r};
-  }
-  return res;
+  return solve_by(me, a, b, norm, iterm, anorm, sigmax, 1e-9);
 }
 
 TEST(Scale, SameIterationsFromTinyToHuge) {
@@ -114,24 +117,7 @@ TEST(Scale, TinyRightHandSideIsNotZero) {
                                    : convection_diffusion<double>(8, 0.6);
       std::vector<double> b(a.n);
       for (int i = 0; i < a.n; ++i) b[i] = s * std::sin(1.0 + i);
-      Result r;
-      if (me.sym) {
-        SymOptions o;
-        o.method = me.name;
-        o.precon = me.precon;
-        o.anorm = a.norm1();
-        const SymRun<double> run = solve(from_csr(a, me.precon == 'P'), b, o);
-        r = {run.ifail, run.itn, run.x, run.r};
-      } else {
-        Options o;
-        o.method = me.name;
-        o.m = me.m;
-        o.precon = me.precon;
-        o.norm = '2';
-        o.anorm = a.norm1();
-        const Outcome<double> run = solve(a, b, o);
-        r = {run.ifail, run.itn, run.x, run.r};
-      }
+      const Result r = solve_by(me, a, b, '2', 1, a.norm1(), 0.0, 1e-10);
       EXPECT_EQ(r.ifail, 0);
       EXPECT_GT(r.itn, 0);
       // The residual relative to b, from the caller's own product.
