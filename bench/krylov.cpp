@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "kiv2.h"
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
 #include <Eigen/IterativeLinearSolvers>

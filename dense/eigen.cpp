@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "dense/checks.hpp"
-#include "dense/entries.hpp"
+#include "frame/entries.hpp"
 #include "dense/fortran.hpp"
 #include "dense/lapack.hpp"
 

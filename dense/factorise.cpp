@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "dense/checks.hpp"
-#include "dense/entries.hpp"
+#include "frame/entries.hpp"
 #include "dense/ops.hpp"
 
 namespace {

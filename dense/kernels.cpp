@@ -8,7 +8,7 @@
 
 #include "dense/blas.hpp"
 #include "dense/checks.hpp"
-#include "dense/entries.hpp"
+#include "frame/entries.hpp"
 #include "dense/fortran.hpp"
 
 namespace {

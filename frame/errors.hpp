@@ -14,7 +14,18 @@
 //   return rep.finish(ifail);
 //
 // fail() composes the message lines and the message record; finish() hands
-// them to ERROR_EXIT under the caller's IFAIL and stores the result.
+// them to ERROR_EXIT under the caller's IFAIL and stores the result.  A
+// check that ends the call does both at once:
+//
+//   if (n < 1) return rep.finish(ifail, 1, kMessages[0], n);
+//
+// Where a routine picks among many messages, it names them instead of
+// counting (labels still follow the declaration order):
+//
+//   #define KIV_C06GB_MESSAGES(M) M(n_small, " ** On entry, N .lt. 1: N = %16ld.") M(x_large, ...)
+//   KIV_NAMED_MESSAGES(C06gbMessages, KIV_C06GB_MESSAGES);
+//   constexpr C06gbMessages kMsg;
+//   ...  rep.fail(1, kMsg.n_small, n);
 #pragma once
 
 #include <array>
@@ -81,6 +92,21 @@ class Messages {
 template <class... T>
 Messages(T...) -> Messages<sizeof...(T)>;
 
+// A message table whose entries have names: a struct with one Message
+// member per row of LIST (an X-macro of M(name, text) rows), labelled
+// 99999 downwards in row order.  kCount is the number of rows.
+#define KIV_NAMED_MESSAGES(TYPE, LIST)                                 \
+  struct TYPE {                                                        \
+    struct Row {                                                       \
+      enum : int { LIST(KIV_MESSAGE_ROW_) kCount };                    \
+    };                                                                 \
+    static constexpr int kCount = Row::kCount;                         \
+    LIST(KIV_MESSAGE_MEMBER_)                                          \
+  }
+#define KIV_MESSAGE_ROW_(name, text) name,
+#define KIV_MESSAGE_MEMBER_(name, text) \
+  ::kiv::Message name{text, 99999 - Row::name};
+
 // The error state of one call of a routine body.
 class Reporter {
  public:
@@ -119,6 +145,14 @@ class Reporter {
   // Closes the call: applies the IFAIL convention through ERROR_EXIT,
   // stores the new IFAIL and returns it.  May end the process.
   int finish(int* ifail);
+
+  // fail() then finish(): reports error IERR with message M and closes the
+  // call.
+  template <class... V>
+  int finish(int* ifail, int ierr, Message m, V... values) {
+    fail(ierr, m, values...);
+    return finish(ifail);
+  }
 
   int ierr() const { return ierr_; }
 

@@ -12,7 +12,7 @@
 
 #include "dense/fortran.hpp"
 #include "frame/constants.hpp"
-#include "sparse/lanczos_sigma.hpp"
+#include "krylov/lanczos_sigma.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "frame/constants.hpp"
-#include "sparse/krylov.hpp"
-#include "sparse/lanczos_sigma.hpp"
+#include "krylov/krylov.hpp"
+#include "krylov/lanczos_sigma.hpp"
 
 namespace kiv::krylov {
 

@@ -21,8 +21,8 @@
 // Lanczos vectors q~, 5 the direction wbar.
 #include <cmath>
 
-#include "sparse/krylov.hpp"
-#include "sparse/lanczos_sigma.hpp"
+#include "krylov/krylov.hpp"
+#include "krylov/lanczos_sigma.hpp"
 
 namespace kiv::krylov {
 namespace {

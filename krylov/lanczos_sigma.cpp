@@ -1,6 +1,6 @@
 // The sigma_1 estimate: Gershgorin bounds and bisection on Sturm counts over
 // the Lanczos tridiagonal matrix.
-#include "sparse/lanczos_sigma.hpp"
+#include "krylov/lanczos_sigma.hpp"
 
 #include <algorithm>
 #include <cmath>

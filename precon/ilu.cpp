@@ -12,7 +12,7 @@
 
 #include "frame/constants.hpp"
 #include "sorting/sorting.hpp"
-#include "sparse/precon.hpp"
+#include "precon/precon.hpp"
 
 namespace kiv::precon {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "frame/constants.hpp"
-#include "sparse/driver_loop.hpp"
-#include "sparse/krylov.hpp"
+#include "precon/driver_loop.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::precon {
 namespace {

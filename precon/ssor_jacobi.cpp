@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "sorting/sorting.hpp"
-#include "sparse/precon.hpp"
+#include "precon/precon.hpp"
 
 namespace kiv::precon {
 

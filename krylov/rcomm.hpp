@@ -21,7 +21,7 @@
 #include "frame/constants.hpp"
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 namespace {

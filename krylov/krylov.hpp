@@ -15,7 +15,7 @@
 #include <climits>
 #include <cmath>
 
-#include "sparse/krylov_blas.hpp"
+#include "krylov/vectors.hpp"
 
 namespace kiv::krylov {
 

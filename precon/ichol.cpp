@@ -18,7 +18,7 @@
 #include <numeric>
 
 #include "sorting/sorting.hpp"
-#include "sparse/precon.hpp"
+#include "precon/precon.hpp"
 
 namespace kiv::precon {
 namespace {

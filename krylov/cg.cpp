@@ -3,7 +3,7 @@
 // one solve and four passes over the vectors: (r, z), the new direction
 // (written to the caller's U as well), (p, A p), and x, r with their norms
 // (r written to U as well, for the next solve).
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "frame/constants.hpp"
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 namespace {

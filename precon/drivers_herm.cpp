@@ -8,8 +8,8 @@
 #include <complex>
 
 #include "frame/constants.hpp"
-#include "sparse/driver_loop.hpp"
-#include "sparse/krylov.hpp"
+#include "precon/driver_loop.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::precon {
 namespace {

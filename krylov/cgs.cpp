@@ -1,7 +1,7 @@
 // Conjugate gradient squared (Sonneveld), preconditioned on the right: the
 // iteration runs on A M^-1, and the iterate takes the preconditioned
 // corrections.
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 namespace {

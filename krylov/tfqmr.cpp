@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "sparse/krylov.hpp"
+#include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 namespace {

@@ -9,8 +9,8 @@
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
-#include "sparse/krylov.hpp"
-#include "sparse/rcomm.hpp"
+#include "krylov/krylov.hpp"
+#include "krylov/rcomm.hpp"
 
 namespace kiv::krylov {
 namespace {
