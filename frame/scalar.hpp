@@ -10,6 +10,12 @@
 
 #include "kiv2.h"
 
+// Runs X(T) for both scalar types: the explicit instantiations of a twin
+// body are one line,
+//   #define KIV_INSTANTIATE(T) template class Solver<T>;
+//   KIV_FOR_SCALARS(KIV_INSTANTIATE)
+#define KIV_FOR_SCALARS(X) X(double) X(::kiv::Complex)
+
 namespace kiv {
 
 using Complex = std::complex<double>;
