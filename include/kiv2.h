@@ -2671,10 +2671,20 @@ KIV_API double KIV_CALL ZLANHS(const char* norm, int n, const kiv2_complex* a,  
 /* Roots                                                                  */
 /* ===================================================================== */
 /**
+ * @brief Host wrapper of C02ALF(), exported as `_q37432@36`: every argument by address; it
+ *        poisons ZR, ZI and ZERR, calls C02ALF and reports a disagreement between the returned
+ *        IFAIL and the message record.
+ * @param e, a, b, c, d, zr, zi, zerr, ifail as in C02ALF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL C02ALF_HOST(const double* e, const double* a, const double* b,  /* _q37432@36 */
+                                 const double* c, const double* d, double* zr, double* zi,
+                                 double* zerr, int* ifail);
+/**
  * @brief Zeros of the real quartic E z^4 + A z^3 + B z^2 + C z + D, as the
  *        eigenvalues of its balanced companion matrix, with error estimates.
  *
- * Exported as `_q37432@36`.
+ * Not exported: hosts call C02ALF_HOST.
  *
  * @param[in]  e    leading coefficient, nonzero.
  * @param[in]  a    coefficient of z^3.
@@ -2688,6 +2698,8 @@ KIV_API double KIV_CALL ZLANHS(const char* norm, int n, const kiv2_complex* a,  
  * @param[out] zerr error estimates: eps * ||T||_1 / s_i, s_i the reciprocal
  *                  condition number of the eigenvalue (eps for a zero at 0).
  * @param[in,out] ifail error indicator (0 hard, 1 silent, -1 soft).
+ * @param[out] record message record, KIV2_RECORD_LEN characters.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: E = 0 (nothing written).
@@ -2697,34 +2709,25 @@ KIV_API double KIV_CALL ZLANHS(const char* norm, int n, const kiv2_complex* a,  
  *
  * Example: tests/roots/quartic_test.cpp, host/tour_roots.cpp.
  */
-KIV_API int KIV_CALL C02ALF_HOST(const double* e, const double* a, const double* b,  /* _q37432@36 */
-                                 const double* c, const double* d, double* zr, double* zi,
-                                 double* zerr, int* ifail);
-/**
- * @brief Body of C02ALF (not exported).
- * @param[in] e E, the leading coefficient, by value.
- * @param[in] a A, the coefficient of z^3, by value.
- * @param[in] b B, the coefficient of z^2, by value.
- * @param[in] c C, the coefficient of z, by value.
- * @param[in] d D, the constant term, by value.
- * @param[out] zr as in C02ALF_HOST, 4 doubles.
- * @param[out] zi as in C02ALF_HOST, 4 doubles.
- * @param[out] zerr as in C02ALF_HOST, 4 doubles.
- * @param[out] record        message record, KIV2_RECORD_LEN characters.
- * @param[in,out] ifail      as in C02ALF_HOST.
- * @param[in] record_len     KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As C02ALF_HOST.
- */
 KIV_API int KIV_CALL C02ALF(double e, double a, double b, double c, double d, double* zr,
                             double* zi, double* zerr, char* record, int* ifail, int record_len);
 
 /**
+ * @brief Host wrapper of C02ANF(), exported as `_q86094@36`: every argument by address; it
+ *        poisons ZR, ZI and ZERR, calls C02ANF and reports a disagreement between the returned
+ *        IFAIL and the message record.
+ * @param e, a, b, c, d, zr, zi, zerr, ifail as in C02ANF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL C02ANF_HOST(const kiv2_complex* e, const kiv2_complex* a,       /* _q86094@36 */
+                                 const kiv2_complex* b, const kiv2_complex* c,
+                                 const kiv2_complex* d, double* zr, double* zi, double* zerr,
+                                 int* ifail);
+/**
  * @brief Zeros of the complex quartic E z^4 + A z^3 + B z^2 + C z + D with
  *        error estimates, through the complex Schur form.
  *
- * Exported as `_q86094@36`.
+ * Not exported: hosts call C02ANF_HOST.
  *
  * @param[in]  e    leading coefficient, nonzero.
  * @param[in]  a    coefficient of z^3.
@@ -2735,37 +2738,28 @@ KIV_API int KIV_CALL C02ALF(double e, double a, double b, double c, double d, do
  * @param[out] zi   imaginary parts.
  * @param[out] zerr error estimates, as for C02ALF.
  * @param[in,out] ifail error indicator.
+ * @param[out] record message record.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: E = (0,0).
  *  - 2: a coefficient of the companion matrix overflows or is not finite.
  *  - 3: the QR iteration failed.
  */
-KIV_API int KIV_CALL C02ANF_HOST(const kiv2_complex* e, const kiv2_complex* a,       /* _q86094@36 */
-                                 const kiv2_complex* b, const kiv2_complex* c,
-                                 const kiv2_complex* d, double* zr, double* zi, double* zerr,
-                                 int* ifail);
-/**
- * @brief Body of C02ANF (not exported).
- * @param[in] e E, the leading coefficient, by value.
- * @param[in] a A, the coefficient of z^3, by value.
- * @param[in] b B, the coefficient of z^2, by value.
- * @param[in] c C, the coefficient of z, by value.
- * @param[in] d D, the constant term, by value.
- * @param[out] zr as in C02ANF_HOST.
- * @param[out] zi as in C02ANF_HOST.
- * @param[out] zerr as in C02ANF_HOST.
- * @param[out] record        message record.
- * @param[in,out] ifail      as in C02ANF_HOST.
- * @param[in] record_len     KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As C02ANF_HOST.
- */
 KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2_complex c,
                             kiv2_complex d, double* zr, double* zi, double* zerr, char* record,
                             int* ifail, int record_len);
 
+/**
+ * @brief Host wrapper of C05AGF(), exported as `_q27089@40`: every argument by address, F
+ *        called through CALLBACK_X; it poisons A and B, calls C05AGF and reports a
+ *        disagreement between the returned IFAIL and the message record.
+ * @param x, h, eps, eta, f, a, b, user1, user2, ifail as in C05AGF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL C05AGF_HOST(double* x, const double* h, const double* eps,      /* _q27089@40 */
+                                 const double* eta, kiv2_fun1 f, double* a, double* b,
+                                 void* user1, void* user2, int* ifail);
 /**
  * @brief A zero of a continuous function f near X: an interval search
  *        (C05AVF) within X +- 256|H| (clipped to the finite range), then the bracket is narrowed (mixed
@@ -2773,7 +2767,7 @@ KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2
  *        is at most EPS/2 * max(1, |X|).  F is called through the library's
  *        adapter with the user words untouched.
  *
- * Exported as `_q27089@40`.
+ * Exported as `_q89748@64`.
  *
  * @param[in,out] x  starting point; on exit the zero found (or the point
  *                   where F was not finite, IFAIL 7).
@@ -2786,6 +2780,9 @@ KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2
  * @param[in]  user1 handed to F unchanged.
  * @param[in]  user2 handed to F unchanged.
  * @param[in,out] ifail error indicator.
+ * @param[in] adapter the adapter F is called through: CALLBACK_X, or NULL
+ * @param[out] record message record.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: EPS <= 0, X + H = X, or X or H not finite.
@@ -2797,43 +2794,27 @@ KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2
  *
  * Example: tests/roots/zero_test.cpp, host/tour_roots.cpp.
  */
-KIV_API int KIV_CALL C05AGF_HOST(double* x, const double* h, const double* eps,      /* _q27089@40 */
-                                 const double* eta, kiv2_fun1 f, double* a, double* b,
-                                 void* user1, void* user2, int* ifail);
-/**
- * @brief Body of C05AGF.
- *
- * Exported as `_q89748@64`.
- *
- * @param[in,out] x      as in C05AGF_HOST.
- * @param[in] h by value, as in C05AGF_HOST.
- * @param[in] eps by value, as in C05AGF_HOST.
- * @param[in] eta by value, as in C05AGF_HOST.
- * @param[in] f          the function.
- * @param[in] adapter    the adapter F is called through: CALLBACK_X, or NULL
- *                       for it.
- * @param[out] a as in C05AGF_HOST.
- * @param[out] b as in C05AGF_HOST.
- * @param[in] user1 handed to F unchanged.
- * @param[in] user2 handed to F unchanged.
- * @param[out] record    message record.
- * @param[in,out] ifail  as in C05AGF_HOST.
- * @param[in] record_len KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As C05AGF_HOST.
- */
 KIV_API int KIV_CALL C05AGF(double* x, double h, double eps, double eta, kiv2_fun1 f, /* _q89748@64 */
                             kiv2_adapter1 adapter, double* a, double* b, void* user1,
                             void* user2, char* record, int* ifail, int record_len);
 
+/**
+ * @brief Host wrapper of C05AVF(), exported as `_q25440@36`: every argument by address; it
+ *        poisons nothing, calls C05AVF and reports a disagreement between the returned IFAIL
+ *        and the message record.
+ * @param x, fx, h, boundl, boundu, y, c, ind, ifail as in C05AVF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL C05AVF_HOST(double* x, const double* fx, double* h,             /* _q25440@36 */
+                                 const double* boundl, const double* boundu, double* y,
+                                 double* c, int* ind, int* ifail);
 /**
  * @brief Reverse-communication search for an interval [min(X,Y), max(X,Y)]
  *        on which f changes sign, within [BOUNDL, BOUNDU]: steps from X
  *        that double (reversing when f grows), clipped at the bounds, with
  *        up to three restarts from X with steps -H/10, H/100, -H/1000.
  *
- * Exported as `_q25440@36`.
+ * Not exported: hosts call C05AVF_HOST.
  *
  * @param[in,out] x  on the first call the start, BOUNDL <= X <= BOUNDU;
  *                   then the point to evaluate; on success one end.
@@ -2846,6 +2827,8 @@ KIV_API int KIV_CALL C05AGF(double* x, double h, double eps, double eta, kiv2_fu
  * @param[in,out] ind 1 (start, no value) or -1 (start, FX = f(X)); on
  *                   return 2 or 3 asks for FX = f(X), 0 means finished.
  * @param[in,out] ifail error indicator.
+ * @param[out] record message record.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: BOUNDU <= BOUNDL, X outside the bounds, or X +- H both outside.
@@ -2856,26 +2839,6 @@ KIV_API int KIV_CALL C05AGF(double* x, double h, double eps, double eta, kiv2_fu
  * @par Workspace
  * C(1..11), kept by the caller between calls; several searches may run at
  * once, each in its own C.
- */
-KIV_API int KIV_CALL C05AVF_HOST(double* x, const double* fx, double* h,             /* _q25440@36 */
-                                 const double* boundl, const double* boundu, double* y,
-                                 double* c, int* ind, int* ifail);
-/**
- * @brief Body of C05AVF (not exported).
- * @param[in,out] x      as in C05AVF_HOST.
- * @param[in] fx         by value.
- * @param[in,out] h      as in C05AVF_HOST.
- * @param[in] boundl by value.
- * @param[in] boundu by value.
- * @param[out] y         as in C05AVF_HOST.
- * @param[in,out] c      11 doubles.
- * @param[in,out] ind    as in C05AVF_HOST.
- * @param[out] record    message record.
- * @param[in,out] ifail  as in C05AVF_HOST.
- * @param[in] record_len KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As C05AVF_HOST.
  */
 KIV_API int KIV_CALL C05AVF(double* x, double fx, double* h, double boundl, double boundu,
                             double* y, double* c, int* ind, char* record, int* ifail,
@@ -2891,31 +2854,11 @@ KIV_API int KIV_CALL C05AVF(double* x, double fx, double* h, double boundl, doub
  * work elements used. */
 
 /**
- * @brief Host wrapper of C06FAF: discrete Fourier transform of a real sequence, the result
- *        in Hermitian packed form.
- *
- * Every argument by address. The wrapper poisons the outputs C06FAF writes, calls C06FAF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q49041@16`.
- *
- * @param[in,out] x     as X of C06FAF
- * @param[in]     n     as N of C06FAF, by address
- * @param[out]    work  as WORK of C06FAF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of C06FAF(), exported as `_q49041@16`: every argument by address. The
+ *        wrapper poisons the outputs C06FAF writes, calls C06FAF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param x, n, work, ifail as in C06FAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N has a prime factor above 19
- * - 2: N has more than 20 prime factors
- * - 3: N <= 1
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: N doubles.
- * @par Example
- * examples/real_fft.c (C06PPF); tests/fft/routines_test.cpp; the kivhost tour stop "Real
- * FFT, conjugate, Hermitian synthesis".
  */
 KIV_API int KIV_CALL C06FAF_HOST(double* x, const int* n, double* work,    /* _q49041@16 */
                                  int* ifail);
@@ -2958,31 +2901,11 @@ KIV_API int KIV_CALL C06FAF(double* x, int n, double* work, char* record,  /* _q
                             int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of C06FBF: hermitian synthesis: the real sequence x_j = sum_k z_k
- *        exp(-2 pi i jk/N) / sqrt(N) of a Hermitian sequence z in packed form.
- *
- * Every argument by address. The wrapper poisons the outputs C06FBF writes, calls C06FBF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q94063@16`.
- *
- * @param[in,out] x     as X of C06FBF
- * @param[in]     n     as N of C06FBF, by address
- * @param[out]    work  as WORK of C06FBF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of C06FBF(), exported as `_q94063@16`: every argument by address. The
+ *        wrapper poisons the outputs C06FBF writes, calls C06FBF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param x, n, work, ifail as in C06FBF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N has a prime factor above 19
- * - 2: N has more than 20 prime factors
- * - 3: N <= 1
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: N doubles.
- * @par Example
- * examples/real_fft.c (C06PPF); tests/fft/routines_test.cpp; the kivhost tour stop "Real
- * FFT, conjugate, Hermitian synthesis".
  */
 KIV_API int KIV_CALL C06FBF_HOST(double* x, const int* n, double* work,    /* _q94063@16 */
                                  int* ifail);
@@ -3025,25 +2948,11 @@ KIV_API int KIV_CALL C06FBF(double* x, int n, double* work, char* record,  /* _q
                             int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of C06GBF: conjugates a Hermitian sequence in packed form (negates
- *        its stored imaginary parts).
- *
- * Every argument by address. The wrapper poisons the outputs C06GBF writes, calls C06GBF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q48547@12`.
- *
- * @param[in,out] x     as X of C06GBF
- * @param[in]     n     as N of C06GBF, by address
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of C06GBF(), exported as `_q48547@12`: every argument by address. The
+ *        wrapper poisons the outputs C06GBF writes, calls C06GBF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param x, n, ifail as in C06GBF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1
- * @par Example
- * examples/real_fft.c (C06PPF); tests/fft/routines_test.cpp; the kivhost tour stop "Real
- * FFT, conjugate, Hermitian synthesis".
  */
 KIV_API int KIV_CALL C06GBF_HOST(double* x, const int* n, int* ifail);     /* _q48547@12 */
 
@@ -3074,34 +2983,12 @@ KIV_API int KIV_CALL C06GBF_HOST(double* x, const int* n, int* ifail);     /* _q
 KIV_API int KIV_CALL C06GBF(double* x, int n, char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of C06PCF: discrete Fourier transform of one complex sequence,
- *        forward or backward.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs C06PCF writes, calls C06PCF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q44888@24`.
- *
- * @param[in]     direct     as DIRECT of C06PCF
- * @param[in,out] x          as X of C06PCF
- * @param[in]     n          as N of C06PCF, by address
- * @param[out]    work       as WORK of C06PCF
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06PCF(), exported as `_q44888@24`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        C06PCF writes, calls C06PCF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param direct, x, n, work, ifail, direct_len as in C06PCF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1
- * - 2: DIRECT is not F or B (checked before N = 1 is handled)
- * - 3: N has 31 or more prime factors
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: 2N complex values; WORK(1) = 2N on exit.
- * @par Example
- * tests/fft/routines_test.cpp; the kivhost tour stop "Complex FFT and its inverse";
- * `kivhost fft`.
  */
 KIV_API int KIV_CALL C06PCF_HOST(const char* direct, kiv2_complex* x,      /* _q44888@24 */
                                  const int* n, kiv2_complex* work, int* ifail,
@@ -3145,35 +3032,12 @@ KIV_API int KIV_CALL C06PCF(const char* direct, kiv2_complex* x, int n,    /* _q
                             int record_len);
 
 /**
- * @brief Host wrapper of C06PPF: discrete Fourier transforms of M real sequences (forward)
- *        or M conjugate-even sequences (backward), stored by rows.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs C06PPF writes, calls C06PPF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q48967@28`.
- *
- * @param[in]     direct     as DIRECT of C06PPF
- * @param[in]     m          as M of C06PPF, by address
- * @param[in]     n          as N of C06PPF, by address
- * @param[in,out] x          as X of C06PPF
- * @param[out]    work       as WORK of C06PPF
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06PPF(), exported as `_q48967@28`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        C06PPF writes, calls C06PPF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param direct, m, n, x, work, ifail, direct_len as in C06PPF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: DIRECT is not F or B
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: (N+2)M + 2N doubles, 3N when M = 1.
- * @par Example
- * examples/real_fft.c (C06PPF); tests/fft/routines_test.cpp; the kivhost tour stop "Real
- * FFT, conjugate, Hermitian synthesis".
  */
 KIV_API int KIV_CALL C06PPF_HOST(const char* direct, const int* m,         /* _q48967@28 */
                                  const int* n, double* x, double* work, int* ifail,
@@ -3224,35 +3088,12 @@ KIV_API int KIV_CALL C06PPF(const char* direct, int m, int n, double* x,   /* _q
                             int record_len);
 
 /**
- * @brief Host wrapper of C06PRF: discrete Fourier transforms of M complex sequences of
- *        length N stored by rows.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs C06PRF writes, calls C06PRF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q53176@28`.
- *
- * @param[in]     direct     as DIRECT of C06PRF
- * @param[in]     m          as M of C06PRF, by address
- * @param[in]     n          as N of C06PRF, by address
- * @param[in,out] x          as X of C06PRF
- * @param[out]    work       as WORK of C06PRF
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06PRF(), exported as `_q53176@28`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        C06PRF writes, calls C06PRF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param direct, m, n, x, work, ifail, direct_len as in C06PRF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: DIRECT is not F or B
- * - 4: N has 31 or more prime factors
- * - 5: unexpected internal failure
- * @par Workspace
- * WORK: (M+1)N complex values.
- * @par Example
- * tests/fft/routines_test.cpp.
  */
 KIV_API int KIV_CALL C06PRF_HOST(const char* direct, const int* m,         /* _q53176@28 */
                                  const int* n, kiv2_complex* x, kiv2_complex* work,
@@ -3344,41 +3185,11 @@ KIV_API int KIV_CALL C06PSF(const char* direct, int n, int m, kiv2_complex* x,  
 /* --------------------------------------------------------------------- */
 
 /**
- * @brief Host wrapper of C06PFF: transforms a multi-dimensional complex array along one
- *        dimension.
- *
- * Every argument by address, followed by the length of DIRECT. The wrapper poisons
- * WORK(1..LWORK), calls C06PFF and reports a disagreement between the returned IFAIL and
- * the message record.
- *
- * Exported as `_q27462@40`.
- *
- * @param[in]     direct     as DIRECT of C06PFF
- * @param[in]     ndim       as NDIM of C06PFF, by address
- * @param[in]     l          as L of C06PFF, by address
- * @param[in]     nd         as ND of C06PFF
- * @param[in]     n          as N of C06PFF, by address
- * @param[in,out] x          as X of C06PFF
- * @param[out]    work       as WORK of C06PFF
- * @param[in]     lwork      as LWORK of C06PFF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06PFF(), exported as `_q27462@40`: every argument by address,
+ *        followed by the length of DIRECT. The wrapper poisons WORK(1..LWORK), calls C06PFF
+ *        and reports a disagreement between the returned IFAIL and the message record.
+ * @param direct, ndim, l, nd, n, x, work, lwork, ifail, direct_len as in C06PFF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: NDIM < 1
- * - 2: L < 1 or L > NDIM
- * - 3: DIRECT is not F or B
- * - 4: some ND(I) < 1
- * - 5: N differs from the product of the ND(I)
- * - 6: LWORK < N + ND(L) + 15 (checked before 5)
- * - 7: ND(L) has 31 or more prime factors
- * - 8: unexpected internal failure
- * @par Workspace
- * WORK: LWORK complex values, LWORK >= N + ND(L) + 15.
- * @par Example
- * tests/fft/multidim_test.cpp.
  */
 KIV_API int KIV_CALL C06PFF_HOST(const char* direct, const int* ndim,        /* _q27462@40 */
                                  const int* l, const int* nd, const int* n, kiv2_complex* x,
@@ -3438,39 +3249,11 @@ KIV_API int KIV_CALL C06PFF(int entry, const char* direct, int ndim, int l,  /* 
                             int record_len);
 
 /**
- * @brief Host wrapper of C06PJF: transforms a multi-dimensional complex array along every
- *        dimension.
- *
- * Every argument by address, followed by the length of DIRECT. The wrapper poisons
- * WORK(1..LWORK), calls C06PJF and reports a disagreement between the returned IFAIL and
- * the message record.
- *
- * Exported as `_q59607@36`.
- *
- * @param[in]     direct     as DIRECT of C06PJF
- * @param[in]     ndim       as NDIM of C06PJF, by address
- * @param[in]     nd         as ND of C06PJF
- * @param[in]     n          as N of C06PJF, by address
- * @param[in,out] x          as X of C06PJF
- * @param[out]    work       as WORK of C06PJF
- * @param[in]     lwork      as LWORK of C06PJF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06PJF(), exported as `_q59607@36`: every argument by address,
+ *        followed by the length of DIRECT. The wrapper poisons WORK(1..LWORK), calls C06PJF
+ *        and reports a disagreement between the returned IFAIL and the message record.
+ * @param direct, ndim, nd, n, x, work, lwork, ifail, direct_len as in C06PJF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: NDIM < 1
- * - 2: DIRECT is not F or B
- * - 3: some ND(I) < 1
- * - 4: N differs from the product of the ND(I)
- * - 5: LWORK < N + 3 (max ND(I) + 5) (checked before 4)
- * - 6: some ND(I) has 31 or more prime factors (X unchanged)
- * - 7: unexpected internal failure
- * @par Workspace
- * WORK: LWORK complex values, LWORK >= N + 3 (max ND(I) + 5).
- * @par Example
- * the kivhost tour stop "A 3-D transform of a plane wave"; tests/fft/multidim_test.cpp.
  */
 KIV_API int KIV_CALL C06PJF_HOST(const char* direct, const int* ndim,        /* _q59607@36 */
                                  const int* nd, const int* n, kiv2_complex* x,
@@ -3524,31 +3307,12 @@ KIV_API int KIV_CALL C06PJF(int entry, const char* direct, int ndim,         /* 
                             int record_len);
 
 /**
- * @brief Host wrapper of C06RAF: discrete sine transforms of M real sequences stored by
- *        rows.
- *
- * Every argument by address. The wrapper poisons nothing (X is read and written, WORK's
- * first element is the result), calls C06RAF and reports a disagreement between the
- * returned IFAIL and the message record.
- *
- * Exported as `_q12278@20`.
- *
- * @param[in]     m     as M of C06RAF, by address
- * @param[in]     n     as N of C06RAF, by address
- * @param[in,out] x     as X of C06RAF
- * @param[out]    work  as WORK of C06RAF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of C06RAF(), exported as `_q12278@20`: every argument by address. The
+ *        wrapper poisons nothing (X is read and written, WORK's first element is the result),
+ *        calls C06RAF and reports a disagreement between the returned IFAIL and the message
+ *        record.
+ * @param m, n, x, work, ifail as in C06RAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: unexpected internal failure
- * @par Workspace
- * WORK: 2N + (N+2)M doubles, 3N when M = 1.
- * @par Example
- * tests/fft/sine_cosine_test.cpp.
  */
 KIV_API int KIV_CALL C06RAF_HOST(const int* m, const int* n, double* x,     /* _q12278@20 */
                                  double* work, int* ifail);
@@ -3591,32 +3355,12 @@ KIV_API int KIV_CALL C06RAF(int m, int n, double* x, double* work,          /* _
                             char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of C06RBF: discrete cosine transforms of M real sequences stored by
- *        rows.
- *
- * Every argument by address. The wrapper poisons nothing (X is read and written, WORK's
- * first element is the result), calls C06RBF and reports a disagreement between the
- * returned IFAIL and the message record.
- *
- * Exported as `_q26629@20`.
- *
- * @param[in]     m     as M of C06RBF, by address
- * @param[in]     n     as N of C06RBF, by address
- * @param[in,out] x     as X of C06RBF
- * @param[out]    work  as WORK of C06RBF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of C06RBF(), exported as `_q26629@20`: every argument by address. The
+ *        wrapper poisons nothing (X is read and written, WORK's first element is the result),
+ *        calls C06RBF and reports a disagreement between the returned IFAIL and the message
+ *        record.
+ * @param m, n, x, work, ifail as in C06RBF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: unexpected internal failure
- * @par Workspace
- * WORK: 2N + (N+2)M doubles, 3N when M = 1.
- * @par Example
- * the kivhost tour stop "A discrete cosine transform, its own inverse";
- * tests/fft/sine_cosine_test.cpp.
  */
 KIV_API int KIV_CALL C06RBF_HOST(const int* m, const int* n, double* x,     /* _q26629@20 */
                                  double* work, int* ifail);
@@ -3658,34 +3402,12 @@ KIV_API int KIV_CALL C06RBF(int m, int n, double* x, double* work,          /* _
                             char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of C06RCF: quarter-wave sine transforms of M real sequences stored by
- *        rows.
- *
- * Every argument by address, followed by the length of DIRECT. The wrapper poisons nothing
- * (X is read and written, WORK's first element is the result), calls C06RCF and reports a
- * disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q16953@28`.
- *
- * @param[in]     direct     as DIRECT of C06RCF
- * @param[in]     m          as M of C06RCF, by address
- * @param[in]     n          as N of C06RCF, by address
- * @param[in,out] x          as X of C06RCF
- * @param[out]    work       as WORK of C06RCF
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06RCF(), exported as `_q16953@28`: every argument by address,
+ *        followed by the length of DIRECT. The wrapper poisons nothing (X is read and written,
+ *        WORK's first element is the result), calls C06RCF and reports a disagreement between
+ *        the returned IFAIL and the message record.
+ * @param direct, m, n, x, work, ifail, direct_len as in C06RCF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: DIRECT is not F or B
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: 2N + (N+2)M doubles, 3N when M = 1.
- * @par Example
- * tests/fft/sine_cosine_test.cpp.
  */
 KIV_API int KIV_CALL C06RCF_HOST(const char* direct, const int* m,          /* _q16953@28 */
                                  const int* n, double* x, double* work, int* ifail,
@@ -3732,34 +3454,12 @@ KIV_API int KIV_CALL C06RCF(const char* direct, int m, int n, double* x,    /* _
                             int record_len);
 
 /**
- * @brief Host wrapper of C06RDF: quarter-wave cosine transforms of M real sequences stored
- *        by rows.
- *
- * Every argument by address, followed by the length of DIRECT. The wrapper poisons nothing
- * (X is read and written, WORK's first element is the result), calls C06RDF and reports a
- * disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q12240@28`.
- *
- * @param[in]     direct     as DIRECT of C06RDF
- * @param[in]     m          as M of C06RDF, by address
- * @param[in]     n          as N of C06RDF, by address
- * @param[in,out] x          as X of C06RDF
- * @param[out]    work       as WORK of C06RDF
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     direct_len length of DIRECT, >= 1 (only its first character is read)
+ * @brief Host wrapper of C06RDF(), exported as `_q12240@28`: every argument by address,
+ *        followed by the length of DIRECT. The wrapper poisons nothing (X is read and written,
+ *        WORK's first element is the result), calls C06RDF and reports a disagreement between
+ *        the returned IFAIL and the message record.
+ * @param direct, m, n, x, work, ifail, direct_len as in C06RDF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M < 1
- * - 2: N < 1
- * - 3: DIRECT is not F or B
- * - 4: unexpected internal failure
- * @par Workspace
- * WORK: 2N + (N+2)M doubles, 3N when M = 1.
- * @par Example
- * tests/fft/sine_cosine_test.cpp.
  */
 KIV_API int KIV_CALL C06RDF_HOST(const char* direct, const int* m,          /* _q12240@28 */
                                  const int* n, double* x, double* work, int* ifail,
@@ -3809,13 +3509,26 @@ KIV_API int KIV_CALL C06RDF(const char* direct, int m, int n, double* x,    /* _
 /* Quadrature                                                             */
 /* ===================================================================== */
 /**
+ * @brief Host wrapper of D01JAF(), exported as `_q22201@52`: every argument by address, F
+ *        called through CALLBACK_NDIM_X; it poisons RESULT, ERREST and NFUN, calls D01JAF and
+ *        reports a disagreement between the returned IFAIL and the message record.
+ * @param f, ndim, radius, absacc, relacc, method, icoord, result, errest, nfun, user1, user2,
+ *        ifail as in D01JAF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL D01JAF_HOST(kiv2_funn f, const int* ndim, const double* radius, /* _q22201@52 */
+                                 const double* absacc, const double* relacc,
+                                 const int* method, const int* icoord, double* result,
+                                 double* errest, int* nfun, void* user1, void* user2,
+                                 int* ifail);
+/**
  * @brief Integral of f over the ball of radius RADIUS about the origin in
  *        NDIM = 2..4 dimensions: a lattice (product trapezoidal) rule in
  *        variables where the radius is mapped double-exponentially onto
  *        [0, RADIUS], taken shell by shell, the step halved after each
  *        pass (at most 6 halvings) until two passes agree.
  *
- * Exported as `_q22201@52`.
+ * Exported as `_q39715@76`.
  *
  * @param[in]  f      the integrand (kiv2_funn, KIV_CALL), called with the
  *                    adapter's copy of NDIM and the point.
@@ -3838,6 +3551,9 @@ KIV_API int KIV_CALL C06RDF(const char* direct, int m, int n, double* x,    /* _
  * @param[in]  user1  handed to F unchanged.
  * @param[in]  user2  handed to F unchanged.
  * @param[in,out] ifail error indicator.
+ * @param[in] adapter CALLBACK_NDIM_X, or NULL for it.
+ * @param[out] record message record.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: the accuracy was not reached in the allowed halvings.
@@ -3849,41 +3565,23 @@ KIV_API int KIV_CALL C06RDF(const char* direct, int m, int n, double* x,    /* _
  *
  * Example: tests/quadrature/ball_test.cpp, host/tour_quadrature.cpp.
  */
-KIV_API int KIV_CALL D01JAF_HOST(kiv2_funn f, const int* ndim, const double* radius, /* _q22201@52 */
-                                 const double* absacc, const double* relacc,
-                                 const int* method, const int* icoord, double* result,
-                                 double* errest, int* nfun, void* user1, void* user2,
-                                 int* ifail);
-/**
- * @brief Body of D01JAF.
- *
- * Exported as `_q39715@76`.
- *
- * @param[in] f        the integrand.
- * @param[in] adapter  CALLBACK_NDIM_X, or NULL for it.
- * @param[in] ndim by value, as in D01JAF_HOST.
- * @param[in] radius by value, as in D01JAF_HOST.
- * @param[in] absacc by value, as in D01JAF_HOST.
- * @param[in] relacc by value, as in D01JAF_HOST.
- * @param[in] method by value, as in D01JAF_HOST.
- * @param[in] icoord by value, as in D01JAF_HOST.
- * @param[out] result as in D01JAF_HOST.
- * @param[out] errest as in D01JAF_HOST.
- * @param[out] nfun as in D01JAF_HOST.
- * @param[in] user1 handed to F unchanged.
- * @param[in] user2 handed to F unchanged.
- * @param[out] record  message record.
- * @param[in,out] ifail as in D01JAF_HOST.
- * @param[in] record_len KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As D01JAF_HOST.
- */
 KIV_API int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double radius, /* _q39715@76 */
                             double absacc, double relacc, int method, int icoord,
                             double* result, double* errest, int* nfun, void* user1,
                             void* user2, char* record, int* ifail, int record_len);
 
+/**
+ * @brief Host wrapper of D01PAF(), exported as `_q14537@48`: every argument by address, FUNCTN
+ *        called through CALLBACK_NDIM_X; it poisons ERREST, calls D01PAF and reports a
+ *        disagreement between the returned IFAIL and the message record.
+ * @param ndim, vertex, iv1, iv2, functn, minord, maxord, values, errest, user1, user2, ifail
+ *        as in D01PAF()
+ * @return the final IFAIL
+ */
+KIV_API int KIV_CALL D01PAF_HOST(const int* ndim, double* vertex, const int* iv1,    /* _q14537@48 */
+                                 const int* iv2, kiv2_funn functn, int* minord,
+                                 const int* maxord, double* values, double* errest,
+                                 void* user1, void* user2, int* ifail);
 /**
  * @brief Integral of f over the simplex with vertices V_1..V_{NDIM+1}: lattice
  *        sums of orders MINORD..MAXORD-1 (order k has C(k+NDIM, NDIM)
@@ -3891,7 +3589,7 @@ KIV_API int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double
  *        is exact for polynomials of degree 2k+1.  A later call with MINORD
  *        as left by this one and a larger MAXORD continues the sequence.
  *
- * Exported as `_q14537@48`.
+ * Exported as `_q47651@60`.
  *
  * @param[in]  ndim    >= 2.
  * @param[in,out] vertex IV1 x IV2, column-major: columns 1..NDIM+1 the
@@ -3911,6 +3609,9 @@ KIV_API int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double
  * @param[in]  user1   handed to FUNCTN unchanged.
  * @param[in]  user2   handed to FUNCTN unchanged.
  * @param[in,out] ifail error indicator.
+ * @param[in] adapter CALLBACK_NDIM_X, or NULL for it.
+ * @param[out] record message record.
+ * @param[in] record_len KIV2_RECORD_LEN.
  * @return the final IFAIL.
  * @par IFAIL
  *  - 1: NDIM < 2, IV1 < NDIM+1, IV2 < 2 NDIM+2, MINORD < 0 or MAXORD <=
@@ -3930,34 +3631,6 @@ KIV_API int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double
  *
  * Example: tests/quadrature/simplex_test.cpp, host/tour_quadrature.cpp.
  */
-KIV_API int KIV_CALL D01PAF_HOST(const int* ndim, double* vertex, const int* iv1,    /* _q14537@48 */
-                                 const int* iv2, kiv2_funn functn, int* minord,
-                                 const int* maxord, double* values, double* errest,
-                                 void* user1, void* user2, int* ifail);
-/**
- * @brief Body of D01PAF.
- *
- * Exported as `_q47651@60`.
- *
- * @param[in] ndim by value, as in D01PAF_HOST.
- * @param[in] iv1 by value, as in D01PAF_HOST.
- * @param[in] iv2 by value, as in D01PAF_HOST.
- * @param[in] maxord by value, as in D01PAF_HOST.
- * @param[in,out] vertex as in D01PAF_HOST.
- * @param[in,out] minord as in D01PAF_HOST.
- * @param[in,out] values as in D01PAF_HOST.
- * @param[in] functn   the integrand.
- * @param[in] adapter  CALLBACK_NDIM_X, or NULL for it.
- * @param[out] errest  as in D01PAF_HOST.
- * @param[in] user1 handed to FUNCTN unchanged.
- * @param[in] user2 handed to FUNCTN unchanged.
- * @param[out] record  message record.
- * @param[in,out] ifail as in D01PAF_HOST.
- * @param[in] record_len KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- * As D01PAF_HOST.
- */
 KIV_API int KIV_CALL D01PAF(int ndim, double* vertex, int iv1, int iv2, kiv2_funn functn, /* _q47651@60 */
                             kiv2_adaptern adapter, int* minord, int maxord, double* values,
                             double* errest, void* user1, void* user2, char* record, int* ifail,
@@ -3972,41 +3645,13 @@ KIV_API int KIV_CALL D01PAF(int ndim, double* vertex, int iv1, int iv2, kiv2_fun
  * storage is sorted by row, then column, without repeated locations. */
 
 /**
- * @brief Host wrapper of F11ZAF: sorts a list of entries into valid coordinate storage (CS)
- *        of a real matrix, removing or summing repeated entries and removing zeros as
- *        asked.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11ZAF writes, calls F11ZAF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q68381@48`.
- *
- * @param[in]     n        as N of F11ZAF, by address
- * @param[in,out] nnz      as NNZ of F11ZAF
- * @param[in,out] a        as A of F11ZAF
- * @param[in,out] irow     as IROW of F11ZAF
- * @param[in,out] icol     as ICOL of F11ZAF
- * @param[in]     dup      as DUP of F11ZAF
- * @param[in]     zero     as ZERO of F11ZAF
- * @param[out]    istr     as ISTR of F11ZAF
- * @param[out]    iwork    as IWORK of F11ZAF
- * @param[in,out] ifail    on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                         conventions of kiv2.h); on exit 0 or an error number listed under
- *                         IFAIL
- * @param[in]     dup_len  length of DUP, >= 1 (only its first character is read)
- * @param[in]     zero_len length of ZERO, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11ZAF(), exported as `_q68381@48`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11ZAF writes, calls F11ZAF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param n, nnz, a, irow, icol, dup, zero, istr, iwork, ifail, dup_len, zero_len as in
+ *        F11ZAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1, NNZ < 0, or DUP or ZERO not one of its letters
- * - 2: a row or column index out of range (indices are checked before the options)
- * - 3: a repeated location with DUP = F
- * - 4: a zero value with ZERO = F
- * @par Workspace
- * IWORK: N integers; ISTR: N+1 integers.
- * @par Example
- * examples/sparse_solve.c; tests/sparse/storage_test.cpp; the kivhost tour stop "Coordinate
- * storage and a product".
  */
 KIV_API int KIV_CALL F11ZAF_HOST(const int* n, int* nnz, double* a, int* irow,      /* _q68381@48 */
                                  int* icol, const char* dup, const char* zero, int* istr,
@@ -4110,41 +3755,13 @@ KIV_API int KIV_CALL F11ZBF(int n, int* nnz, double* a, int* irow, int* icol,   
                             int record_len);
 
 /**
- * @brief Host wrapper of F11ZNF: sorts a list of entries into valid coordinate storage (CS)
- *        of a complex matrix, removing or summing repeated entries and removing zeros as
- *        asked.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11ZNF writes, calls F11ZNF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q79557@48`.
- *
- * @param[in]     n        as N of F11ZNF, by address
- * @param[in,out] nnz      as NNZ of F11ZNF
- * @param[in,out] a        as A of F11ZNF
- * @param[in,out] irow     as IROW of F11ZNF
- * @param[in,out] icol     as ICOL of F11ZNF
- * @param[in]     dup      as DUP of F11ZNF
- * @param[in]     zero     as ZERO of F11ZNF
- * @param[out]    istr     as ISTR of F11ZNF
- * @param[out]    iwork    as IWORK of F11ZNF
- * @param[in,out] ifail    on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                         conventions of kiv2.h); on exit 0 or an error number listed under
- *                         IFAIL
- * @param[in]     dup_len  length of DUP, >= 1 (only its first character is read)
- * @param[in]     zero_len length of ZERO, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11ZNF(), exported as `_q79557@48`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11ZNF writes, calls F11ZNF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param n, nnz, a, irow, icol, dup, zero, istr, iwork, ifail, dup_len, zero_len as in
+ *        F11ZNF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1, NNZ < 0, or DUP or ZERO not one of its letters
- * - 2: a row or column index out of range (indices are checked before the options)
- * - 3: a repeated location with DUP = F
- * - 4: a zero value with ZERO = F
- * @par Workspace
- * IWORK: N integers; ISTR: N+1 integers.
- * @par Example
- * examples/sparse_solve.c; tests/sparse/storage_test.cpp; the kivhost tour stop "Coordinate
- * storage and a product".
  */
 KIV_API int KIV_CALL F11ZNF_HOST(const int* n, int* nnz, kiv2_complex* a, int* irow, /* _q79557@48 */
                                  int* icol, const char* dup, const char* zero, int* istr,
@@ -4201,40 +3818,13 @@ KIV_API int KIV_CALL F11ZNF(int n, int* nnz, kiv2_complex* a, int* irow, int* ic
                             int record_len);
 
 /**
- * @brief Host wrapper of F11ZPF: sorts a list of lower-triangle entries into valid
- *        symmetric coordinate storage (SCS) of a complex Hermitian matrix.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11ZPF writes, calls F11ZPF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q84157@48`.
- *
- * @param[in]     n        as N of F11ZPF, by address
- * @param[in,out] nnz      as NNZ of F11ZPF
- * @param[in,out] a        as A of F11ZPF
- * @param[in,out] irow     as IROW of F11ZPF
- * @param[in,out] icol     as ICOL of F11ZPF
- * @param[in]     dup      as DUP of F11ZPF
- * @param[in]     zero     as ZERO of F11ZPF
- * @param[out]    istr     as ISTR of F11ZPF
- * @param[out]    iwork    as IWORK of F11ZPF
- * @param[in,out] ifail    on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                         conventions of kiv2.h); on exit 0 or an error number listed under
- *                         IFAIL
- * @param[in]     dup_len  length of DUP, >= 1 (only its first character is read)
- * @param[in]     zero_len length of ZERO, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11ZPF(), exported as `_q84157@48`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11ZPF writes, calls F11ZPF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param n, nnz, a, irow, icol, dup, zero, istr, iwork, ifail, dup_len, zero_len as in
+ *        F11ZPF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1, NNZ < 0, or DUP or ZERO not one of its letters
- * - 2: a row index outside 1..N or a column index outside 1..IROW(k)
- * - 3: a repeated location with DUP = F
- * - 4: a zero value with ZERO = F
- * @par Workspace
- * IWORK: N integers; ISTR: N+1 integers.
- * @par Example
- * examples/sparse_solve.c; tests/sparse/storage_test.cpp; the kivhost tour stop "Coordinate
- * storage and a product".
  */
 KIV_API int KIV_CALL F11ZPF_HOST(const int* n, int* nnz, kiv2_complex* a, int* irow, /* _q84157@48 */
                                  int* icol, const char* dup, const char* zero, int* istr,
@@ -4291,37 +3881,12 @@ KIV_API int KIV_CALL F11ZPF(int n, int* nnz, kiv2_complex* a, int* irow, int* ic
                             int record_len);
 
 /**
- * @brief Host wrapper of F11XAF: y = A x or y = A^T x for a real matrix in coordinate
- *        storage (CS).
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11XAF writes, calls F11XAF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q19673@48`.
- *
- * @param[in]     trans     as TRANS of F11XAF
- * @param[in]     n         as N of F11XAF, by address
- * @param[in]     nnz       as NNZ of F11XAF, by address
- * @param[in]     a         as A of F11XAF
- * @param[in]     irow      as IROW of F11XAF
- * @param[in]     icol      as ICOL of F11XAF
- * @param[in]     check     as CHECK of F11XAF
- * @param[in]     x         as X of F11XAF
- * @param[out]    y         as Y of F11XAF
- * @param[in,out] ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                          conventions of kiv2.h); on exit 0 or an error number listed
- *                          under IFAIL
- * @param[in]     trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]     check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11XAF(), exported as `_q19673@48`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11XAF writes, calls F11XAF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param trans, n, nnz, a, irow, icol, check, x, y, ifail, trans_len, check_len as in F11XAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK or TRANS not one of its letters (CHECK is read first)
- * - 2: N < 1, NNZ < 1 or NNZ > N^2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
  */
 KIV_API int KIV_CALL F11XAF_HOST(const char* trans, const int* n, const int* nnz,    /* _q19673@48 */
                                  const double* a, const int* irow, const int* icol,
@@ -4371,35 +3936,12 @@ KIV_API int KIV_CALL F11XAF(const char* trans, int n, int nnz, const double* a, 
                             int trans_len, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11XEF: y = A x for a real symmetric matrix in symmetric
- *        coordinate storage (SCS).
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11XEF writes, calls F11XEF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q52022@40`.
- *
- * @param[in]     n         as N of F11XEF, by address
- * @param[in]     nnz       as NNZ of F11XEF, by address
- * @param[in]     a         as A of F11XEF
- * @param[in]     irow      as IROW of F11XEF
- * @param[in]     icol      as ICOL of F11XEF
- * @param[in]     check     as CHECK of F11XEF
- * @param[in]     x         as X of F11XEF
- * @param[out]    y         as Y of F11XEF
- * @param[in,out] ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                          conventions of kiv2.h); on exit 0 or an error number listed
- *                          under IFAIL
- * @param[in]     check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11XEF(), exported as `_q52022@40`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11XEF writes, calls F11XEF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param n, nnz, a, irow, icol, check, x, y, ifail, check_len as in F11XEF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK not C or N
- * - 2: N < 1, NNZ < 1 or NNZ > N(N+1)/2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
  */
 KIV_API int KIV_CALL F11XEF_HOST(const int* n, const int* nnz, const double* a,     /* _q52022@40 */
                                  const int* irow, const int* icol, const char* check,
@@ -4444,37 +3986,12 @@ KIV_API int KIV_CALL F11XEF(int n, int nnz, const double* a, const int* irow,   
                             char* record, int* ifail, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11XNF: y = A x or y = A^H x for a complex matrix in coordinate
- *        storage (CS).
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11XNF writes, calls F11XNF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q19507@48`.
- *
- * @param[in]     trans     as TRANS of F11XNF
- * @param[in]     n         as N of F11XNF, by address
- * @param[in]     nnz       as NNZ of F11XNF, by address
- * @param[in]     a         as A of F11XNF
- * @param[in]     irow      as IROW of F11XNF
- * @param[in]     icol      as ICOL of F11XNF
- * @param[in]     check     as CHECK of F11XNF
- * @param[in]     x         as X of F11XNF
- * @param[out]    y         as Y of F11XNF
- * @param[in,out] ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                          conventions of kiv2.h); on exit 0 or an error number listed
- *                          under IFAIL
- * @param[in]     trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]     check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11XNF(), exported as `_q19507@48`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11XNF writes, calls F11XNF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param trans, n, nnz, a, irow, icol, check, x, y, ifail, trans_len, check_len as in F11XNF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK or TRANS not one of its letters (CHECK is read first)
- * - 2: N < 1, NNZ < 1 or NNZ > N^2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
  */
 KIV_API int KIV_CALL F11XNF_HOST(const char* trans, const int* n, const int* nnz,    /* _q19507@48 */
                                  const kiv2_complex* a, const int* irow, const int* icol,
@@ -4524,35 +4041,12 @@ KIV_API int KIV_CALL F11XNF(const char* trans, int n, int nnz, const kiv2_comple
                             int trans_len, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11XSF: y = A x for a complex Hermitian matrix in symmetric
- *        coordinate storage (SCS).
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11XSF writes, calls F11XSF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q30820@40`.
- *
- * @param[in]     n         as N of F11XSF, by address
- * @param[in]     nnz       as NNZ of F11XSF, by address
- * @param[in]     a         as A of F11XSF
- * @param[in]     irow      as IROW of F11XSF
- * @param[in]     icol      as ICOL of F11XSF
- * @param[in]     check     as CHECK of F11XSF
- * @param[in]     x         as X of F11XSF
- * @param[out]    y         as Y of F11XSF
- * @param[in,out] ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                          conventions of kiv2.h); on exit 0 or an error number listed
- *                          under IFAIL
- * @param[in]     check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11XSF(), exported as `_q30820@40`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11XSF writes, calls F11XSF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param n, nnz, a, irow, icol, check, x, y, ifail, check_len as in F11XSF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK not C or N
- * - 2: N < 1, NNZ < 1 or NNZ > N(N+1)/2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
  */
 KIV_API int KIV_CALL F11XSF_HOST(const int* n, const int* nnz, const kiv2_complex* a, /* _q30820@40 */
                                  const int* irow, const int* icol, const char* check,
@@ -4604,52 +4098,13 @@ KIV_API int KIV_CALL F11XSF(int n, int nnz, const kiv2_complex* a, const int* ir
 /* Sparse linear systems: reverse-communication solvers and kernels       */
 /* ===================================================================== */
 /**
- * @brief Host wrapper of F11BDF: sets up a real nonsymmetric system A x = b for the
- *        reverse-communication solver F11BEF.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11BDF writes, calls F11BDF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q95239@80`.
- *
- * @param[in]     method     as METHOD of F11BDF
- * @param[in]     precon     as PRECON of F11BDF
- * @param[in]     norm       as NORM of F11BDF
- * @param[in]     weight     as WEIGHT of F11BDF
- * @param[in]     iterm      as ITERM of F11BDF, by address
- * @param[in]     n          as N of F11BDF, by address
- * @param[in]     m          as M of F11BDF, by address
- * @param[in]     tol        as TOL of F11BDF, by address
- * @param[in]     maxitn     as MAXITN of F11BDF, by address
- * @param[in]     anorm      as ANORM of F11BDF, by address
- * @param[in]     sigmax     as SIGMAX of F11BDF, by address
- * @param[in]     monit      as MONIT of F11BDF, by address
- * @param[out]    lwreq      as LWREQ of F11BDF
- * @param[out]    work       as WORK of F11BDF
- * @param[in]     lwork      as LWORK of F11BDF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1 (only its first character is read)
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11BDF(), exported as `_q95239@80`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11BDF writes, calls F11BDF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param method, precon, norm, weight, iterm, n, m, tol, maxitn, anorm, sigmax, monit, lwreq,
+ *        work, lwork, ifail, method_len, precon_len, norm_len, weight_len as in F11BDF()
  * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 NORM, -4 WEIGHT (or W with ITERM =
- *   2), -5 ITERM (or 2 with TFQMR or a norm other than 2), -6 N (also when the
- *   workspace LWREQ would not fit an int), -7 M, -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX <= 0 with ITERM = 2 and
- *   CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK < 100. A failed set-up leaves WORK
- *   unusable for F11BEF.
- * @par Workspace
- * WORK: LWREQ elements: RGMRES: 100 + N(M+3) + M(M+5) + 1; CGS: 100 + 7N; BICGSTAB: 100 +
- * (2N+M)(M+2), plus N when ITERM = 2 or (preconditioned and M > 1), plus N more when M > 1
- * and ITERM = 2; TFQMR: 100 + 10N.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /* _q95239@80 */
                                  const char* norm, const char* weight, const int* iterm,
@@ -4730,50 +4185,11 @@ KIV_API int KIV_CALL F11BDF(const char* method, const char* precon, const char* 
                             int norm_len, int weight_len, int record_len);
 
 /**
- * @brief Host wrapper of F11BEF: the reverse-communication iteration for a real system set
- *        up by F11BDF.
- *
- * Every argument by address. The wrapper poisons the outputs F11BEF writes, calls F11BEF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q10821@28`.
- *
- * @param[in,out] irevcm as IREVCM of F11BEF
- * @param[in,out] u      as U of F11BEF
- * @param[in,out] v      as V of F11BEF
- * @param[in]     wgt    as WGT of F11BEF
- * @param[in,out] work   as WORK of F11BEF
- * @param[in]     lwork  as LWORK of F11BEF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed under
- *                       IFAIL
+ * @brief Host wrapper of F11BEF(), exported as `_q10821@28`: every argument by address. The
+ *        wrapper poisons the outputs F11BEF writes, calls F11BEF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param irevcm, u, v, wgt, work, lwork, ifail as in F11BEF()
  * @return the final IFAIL
- * @par IFAIL
- * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
- * - -6: LWORK < LWREQ (or < 100)
- * - 1: called again after the iteration completed; set up a new problem
- * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
- *   reasonable one may have been
- * - 3: no successful F11BDF before, or WORK(1..100) was changed between calls: the block
- *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
- * - 4: tidy termination requested before convergence
- * - 5: MAXITN iterations without convergence
- * - 6: the method broke down, one of its scalars left the range of doubles, or STPLHS or
- *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product)
- * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5 and 6, U holds the last finite iterate
- *   (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may come
- *   before the finish); after 8, V holds the method's last residual.
- * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
- *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
- *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
- *   iterations for s in [1e-150, 1e150].
- * @par Workspace
- * WORK: as set up by F11BDF.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /* _q10821@28 */
                                  const double* wgt, double* work, const int* lwork, int* ifail);
@@ -4840,31 +4256,11 @@ KIV_API int KIV_CALL F11BEF(int* irevcm, double* u, double* v, const double* wgt
                             double* work, int lwork, char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11BFF: monitoring of the real reverse-communication solver: the
- *        iteration count and the latest stopping test.
- *
- * Every argument by address. The wrapper poisons the outputs F11BFF writes, calls F11BFF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q27809@32`.
- *
- * @param[out]    itn    as ITN of F11BFF
- * @param[out]    stplhs as STPLHS of F11BFF
- * @param[out]    stprhs as STPRHS of F11BFF
- * @param[out]    anorm  as ANORM of F11BFF
- * @param[out]    sigmax as SIGMAX of F11BFF
- * @param[in]     work   as WORK of F11BFF
- * @param[in]     lwork  as LWORK of F11BFF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed under
- *                       IFAIL
+ * @brief Host wrapper of F11BFF(), exported as `_q27809@32`: every argument by address. The
+ *        wrapper poisons the outputs F11BFF writes, calls F11BFF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param itn, stplhs, stprhs, anorm, sigmax, work, lwork, ifail as in F11BFF()
  * @return the final IFAIL
- * @par IFAIL
- * - -7: LWORK < 100
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BFF_HOST(int* itn, double* stplhs, double* stprhs,     /* _q27809@32 */
                                  double* anorm, double* sigmax, const double* work,
@@ -4906,45 +4302,13 @@ KIV_API int KIV_CALL F11BFF(int* itn, double* stplhs, double* stprhs,          /
                             char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11BRF: sets up a complex nonsymmetric system A x = b for the
- *        reverse-communication solver F11BSF.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs F11BRF writes, calls F11BRF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q93030@80`.
- *
- * @param[in]     method     as METHOD of F11BRF
- * @param[in]     precon     as PRECON of F11BRF
- * @param[in]     norm       as NORM of F11BRF
- * @param[in]     weight     as WEIGHT of F11BRF
- * @param[in]     iterm      as ITERM of F11BRF, by address
- * @param[in]     n          as N of F11BRF, by address
- * @param[in]     m          as M of F11BRF, by address
- * @param[in]     tol        as TOL of F11BRF, by address
- * @param[in]     maxitn     as MAXITN of F11BRF, by address
- * @param[in]     anorm      as ANORM of F11BRF, by address
- * @param[in]     sigmax     as SIGMAX of F11BRF, by address
- * @param[in]     monit      as MONIT of F11BRF, by address
- * @param[out]    lwreq      as LWREQ of F11BRF
- * @param[out]    work       as WORK of F11BRF
- * @param[in]     lwork      as LWORK of F11BRF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1 (only its first character is read)
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11BRF(), exported as `_q93030@80`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11BRF writes, calls F11BRF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param method, precon, norm, weight, iterm, n, m, tol, maxitn, anorm, sigmax, monit, lwreq,
+ *        work, lwork, ifail, method_len, precon_len, norm_len, weight_len as in F11BRF()
  * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal, as for F11BDF; -15 LWORK < 120
- * @par Workspace
- * WORK: LWREQ complex elements, the F11BDF values with 120 in place of 100.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BRF_HOST(const char* method, const char* precon,       /* _q93030@80 */
                                  const char* norm, const char* weight, const int* iterm,
@@ -5016,31 +4380,11 @@ KIV_API int KIV_CALL F11BRF(const char* method, const char* precon, const char* 
                             int record_len);
 
 /**
- * @brief Host wrapper of F11BSF: the reverse-communication iteration for a complex system
- *        set up by F11BRF.
- *
- * Every argument by address. The wrapper poisons the outputs F11BSF writes, calls F11BSF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q32507@28`.
- *
- * @param[in,out] irevcm as IREVCM of F11BSF
- * @param[in,out] u      as U of F11BSF
- * @param[in,out] v      as V of F11BSF
- * @param[in]     wgt    as WGT of F11BSF
- * @param[in,out] work   as WORK of F11BSF
- * @param[in]     lwork  as LWORK of F11BSF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed under
- *                       IFAIL
+ * @brief Host wrapper of F11BSF(), exported as `_q32507@28`: every argument by address. The
+ *        wrapper poisons the outputs F11BSF writes, calls F11BSF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param irevcm, u, v, wgt, work, lwork, ifail as in F11BSF()
  * @return the final IFAIL
- * @par IFAIL
- * - As F11BEF, with F11BRF in place of F11BDF; -6 also when LWORK < 120.
- * @par Workspace
- * WORK: as set up by F11BRF.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v, /* _q32507@28 */
                                  const double* wgt, kiv2_complex* work, const int* lwork,
@@ -5089,31 +4433,11 @@ KIV_API int KIV_CALL F11BSF(int* irevcm, kiv2_complex* u, kiv2_complex* v,     /
                             int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11BTF: monitoring of the complex reverse-communication solver:
- *        the iteration count and the latest stopping test.
- *
- * Every argument by address. The wrapper poisons the outputs F11BTF writes, calls F11BTF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q82576@32`.
- *
- * @param[out]    itn    as ITN of F11BTF
- * @param[out]    stplhs as STPLHS of F11BTF
- * @param[out]    stprhs as STPRHS of F11BTF
- * @param[out]    anorm  as ANORM of F11BTF
- * @param[out]    sigmax as SIGMAX of F11BTF
- * @param[in]     work   as WORK of F11BTF
- * @param[in]     lwork  as LWORK of F11BTF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed under
- *                       IFAIL
+ * @brief Host wrapper of F11BTF(), exported as `_q82576@32`: every argument by address. The
+ *        wrapper poisons the outputs F11BTF writes, calls F11BTF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param itn, stplhs, stprhs, anorm, sigmax, work, lwork, ifail as in F11BTF()
  * @return the final IFAIL
- * @par IFAIL
- * - -7: LWORK < 120
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BTF_HOST(int* itn, double* stplhs, double* stprhs,     /* _q82576@32 */
                                  double* anorm, double* sigmax, const kiv2_complex* work,
@@ -5155,53 +4479,14 @@ KIV_API int KIV_CALL F11BTF(int* itn, double* stplhs, double* stprhs,          /
                             char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11GDF: sets up a real symmetric system A x = b for the
- *        reverse-communication solver F11GEF.
- *
- * Every argument by address, followed by the lengths of the character arguments. The wrapper poisons the outputs F11GDF writes, calls
- * F11GDF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q70763@92`.
- *
- * @param[in]     method     as METHOD of F11GDF
- * @param[in]     precon     as PRECON of F11GDF
- * @param[in]     sigcmp     as SIGCMP of F11GDF
- * @param[in]     norm       as NORM of F11GDF
- * @param[in]     weight     as WEIGHT of F11GDF
- * @param[in]     iterm      as ITERM of F11GDF, by address
- * @param[in]     n          as N of F11GDF, by address
- * @param[in]     tol        as TOL of F11GDF, by address
- * @param[in]     maxitn     as MAXITN of F11GDF, by address
- * @param[in]     anorm      as ANORM of F11GDF, by address
- * @param[in]     sigmax     as SIGMAX of F11GDF, by address
- * @param[in]     sigtol     as SIGTOL of F11GDF, by address
- * @param[in]     maxits     as MAXITS of F11GDF, by address
- * @param[in]     monit      as MONIT of F11GDF, by address
- * @param[out]    lwreq      as LWREQ of F11GDF
- * @param[out]    work       as WORK of F11GDF
- * @param[in]     lwork      as LWORK of F11GDF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1 (only its first character is read)
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     sigcmp_len length of SIGCMP, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11GDF(), exported as `_q70763@92`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11GDF writes, calls F11GDF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param method, precon, sigcmp, norm, weight, iterm, n, tol, maxitn, anorm, sigmax, sigtol,
+ *        maxits, monit, lwreq, work, lwork, ifail, method_len, precon_len, sigcmp_len,
+ *        norm_len, weight_len as in F11GDF()
  * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 SIGCMP, -4 NORM (or a norm
- *   other than 2 with ITERM = 2), -5 WEIGHT (or W with ITERM = 2), -6 ITERM (or 2 with
- *   CG), -7 N (also when the workspace LWREQ would not fit an int), -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -12 SIGTOL >= 1 and -13 MAXITS
- *   outside [1, MAXITN] (or making LWREQ exceed the int range) when sigma_1 is
- *   estimated, -14 MONIT > MAXITN, -17 LWORK < 120.
- *   A failed set-up leaves WORK unusable for F11GEF.
- * @par Workspace
- * WORK: LWREQ elements: CG 120 + 5N, SYMMLQ 120 + 6N, plus 2 MAXITS + 2 when sigma_1 is
- * estimated (SIGCMP = S and no SIGMAX > 0 given).
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GDF_HOST(const char* method, const char* precon,       /* _q70763@92 */
                                  const char* sigcmp, const char* norm, const char* weight,
@@ -5293,54 +4578,11 @@ KIV_API int KIV_CALL F11GDF(const char* method, const char* precon,             
                             int sigcmp_len, int norm_len, int weight_len, int record_len);
 
 /**
- * @brief Host wrapper of F11GEF: the reverse-communication iteration for a real symmetric
- *        system set up by F11GDF.
- *
- * Every argument by address. The wrapper poisons the outputs F11GEF writes, calls
- * F11GEF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q98114@28`.
- *
- * @param[in,out] irevcm as IREVCM of F11GEF
- * @param[in,out] u      as U of F11GEF
- * @param[in,out] v      as V of F11GEF
- * @param[in]     wgt    as WGT of F11GEF
- * @param[in,out] work   as WORK of F11GEF
- * @param[in]     lwork  as LWORK of F11GEF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed
- *                       under IFAIL
+ * @brief Host wrapper of F11GEF(), exported as `_q98114@28`: every argument by address. The
+ *        wrapper poisons the outputs F11GEF writes, calls F11GEF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param irevcm, u, v, wgt, work, lwork, ifail as in F11GEF()
  * @return the final IFAIL
- * @par IFAIL
- * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
- * - -6: LWORK < LWREQ (or < 120)
- * - 1: called again after the iteration completed; set up a new problem
- * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
- *   reasonable one may have been
- * - 3: no successful F11GDF before, or WORK(1..120) was changed between calls: the block
- *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
- * - 4: tidy termination requested before convergence
- * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
- *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
- *   singular to working precision makes them)
- * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
- *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
- *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
- *   the same non-finite values or its scalars beyond the range of doubles
- * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
- *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
- *   come before the finish); after 8, V holds the method's last residual.
- * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
- *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
- *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
- *   iterations for s in [1e-150, 1e150].
- * @par Workspace
- * WORK: as set up by F11GDF; its elements 121 to LWREQ are cleared at the first call.
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /* _q98114@28 */
                                  const double* wgt, double* work, const int* lwork, int* ifail);
@@ -5416,32 +4658,11 @@ KIV_API int KIV_CALL F11GEF(int* irevcm, double* u, double* v, const double* wgt
                             double* work, int lwork, char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11GFF: monitoring of the real symmetric reverse-communication
- *        solver: the iteration count, the latest stopping test and the sigma_1 estimate.
- *
- * Every argument by address. The wrapper poisons the outputs F11GFF writes, calls
- * F11GFF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q39747@40`.
- *
- * @param[out]    itn    as ITN of F11GFF
- * @param[out]    stplhs as STPLHS of F11GFF
- * @param[out]    stprhs as STPRHS of F11GFF
- * @param[out]    anorm  as ANORM of F11GFF
- * @param[out]    sigmax as SIGMAX of F11GFF
- * @param[out]    its    as ITS of F11GFF
- * @param[out]    sigerr as SIGERR of F11GFF
- * @param[in]     work   as WORK of F11GFF
- * @param[in]     lwork  as LWORK of F11GFF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed
- *                       under IFAIL
+ * @brief Host wrapper of F11GFF(), exported as `_q39747@40`: every argument by address. The
+ *        wrapper poisons the outputs F11GFF writes, calls F11GFF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork, ifail as in F11GFF()
  * @return the final IFAIL
- * @par IFAIL
- * - -9: LWORK < 120
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GFF_HOST(int* itn, double* stplhs, double* stprhs,     /* _q39747@40 */
                                  double* anorm, double* sigmax, int* its, double* sigerr,
@@ -5491,53 +4712,14 @@ KIV_API int KIV_CALL F11GFF(int* itn, double* stplhs, double* stprhs,          /
                             int record_len);
 
 /**
- * @brief Host wrapper of F11GRF: sets up a complex Hermitian system A x = b for the
- *        reverse-communication solver F11GSF.
- *
- * Every argument by address, followed by the lengths of the character arguments. The wrapper poisons the outputs F11GRF writes, calls
- * F11GRF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q24675@92`.
- *
- * @param[in]     method     as METHOD of F11GRF
- * @param[in]     precon     as PRECON of F11GRF
- * @param[in]     sigcmp     as SIGCMP of F11GRF
- * @param[in]     norm       as NORM of F11GRF
- * @param[in]     weight     as WEIGHT of F11GRF
- * @param[in]     iterm      as ITERM of F11GRF, by address
- * @param[in]     n          as N of F11GRF, by address
- * @param[in]     tol        as TOL of F11GRF, by address
- * @param[in]     maxitn     as MAXITN of F11GRF, by address
- * @param[in]     anorm      as ANORM of F11GRF, by address
- * @param[in]     sigmax     as SIGMAX of F11GRF, by address
- * @param[in]     sigtol     as SIGTOL of F11GRF, by address
- * @param[in]     maxits     as MAXITS of F11GRF, by address
- * @param[in]     monit      as MONIT of F11GRF, by address
- * @param[out]    lwreq      as LWREQ of F11GRF
- * @param[out]    work       as WORK of F11GRF
- * @param[in]     lwork      as LWORK of F11GRF, by address
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1 (only its first character is read)
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     sigcmp_len length of SIGCMP, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11GRF(), exported as `_q24675@92`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        F11GRF writes, calls F11GRF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param method, precon, sigcmp, norm, weight, iterm, n, tol, maxitn, anorm, sigmax, sigtol,
+ *        maxits, monit, lwreq, work, lwork, ifail, method_len, precon_len, sigcmp_len,
+ *        norm_len, weight_len as in F11GRF()
  * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 SIGCMP, -4 NORM (or a norm
- *   other than 2 with ITERM = 2), -5 WEIGHT (or W with ITERM = 2), -6 ITERM (or 2 with
- *   CG), -7 N (also when the workspace LWREQ would not fit an int), -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -12 SIGTOL >= 1 and -13 MAXITS
- *   outside [1, MAXITN] (or making LWREQ exceed the int range) when sigma_1 is
- *   estimated, -14 MONIT > MAXITN, -17 LWORK < 120.
- *   A failed set-up leaves WORK unusable for F11GSF.
- * @par Workspace
- * WORK: LWREQ complex elements: CG 120 + 5N, SYMMLQ 120 + 6N, plus 2 MAXITS + 2 when sigma_1 is
- * estimated (SIGCMP = S and no SIGMAX > 0 given).
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GRF_HOST(const char* method, const char* precon,       /* _q24675@92 */
                                  const char* sigcmp, const char* norm, const char* weight,
@@ -5629,54 +4811,11 @@ KIV_API int KIV_CALL F11GRF(const char* method, const char* precon,             
                             int sigcmp_len, int norm_len, int weight_len, int record_len);
 
 /**
- * @brief Host wrapper of F11GSF: the reverse-communication iteration for a complex Hermitian
- *        system set up by F11GRF.
- *
- * Every argument by address. The wrapper poisons the outputs F11GSF writes, calls
- * F11GSF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q89008@28`.
- *
- * @param[in,out] irevcm as IREVCM of F11GSF
- * @param[in,out] u      as U of F11GSF
- * @param[in,out] v      as V of F11GSF
- * @param[in]     wgt    as WGT of F11GSF
- * @param[in,out] work   as WORK of F11GSF
- * @param[in]     lwork  as LWORK of F11GSF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed
- *                       under IFAIL
+ * @brief Host wrapper of F11GSF(), exported as `_q89008@28`: every argument by address. The
+ *        wrapper poisons the outputs F11GSF writes, calls F11GSF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param irevcm, u, v, wgt, work, lwork, ifail as in F11GSF()
  * @return the final IFAIL
- * @par IFAIL
- * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
- * - -6: LWORK < LWREQ (or < 120)
- * - 1: called again after the iteration completed; set up a new problem
- * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
- *   reasonable one may have been
- * - 3: no successful F11GRF before, or WORK(1..120) was changed between calls: the block
- *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
- * - 4: tidy termination requested before convergence
- * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
- *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
- *   singular to working precision makes them)
- * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
- *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
- *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
- *   the same non-finite values or its scalars beyond the range of doubles
- * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
- *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
- *   come before the finish); after 8, V holds the method's last residual.
- * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
- *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
- *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
- *   iterations for s in [1e-150, 1e150].
- * @par Workspace
- * WORK: as set up by F11GRF; its elements 121 to LWREQ are cleared at the first call.
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v,            /* _q89008@28 */
                                  const double* wgt, kiv2_complex* work, const int* lwork, int* ifail);
@@ -5752,32 +4891,11 @@ KIV_API int KIV_CALL F11GSF(int* irevcm, kiv2_complex* u, kiv2_complex* v, const
                             kiv2_complex* work, int lwork, char* record, int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of F11GTF: monitoring of the complex Hermitian reverse-communication
- *        solver: the iteration count, the latest stopping test and the sigma_1 estimate.
- *
- * Every argument by address. The wrapper poisons the outputs F11GTF writes, calls
- * F11GTF and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q94429@40`.
- *
- * @param[out]    itn    as ITN of F11GTF
- * @param[out]    stplhs as STPLHS of F11GTF
- * @param[out]    stprhs as STPRHS of F11GTF
- * @param[out]    anorm  as ANORM of F11GTF
- * @param[out]    sigmax as SIGMAX of F11GTF
- * @param[out]    its    as ITS of F11GTF
- * @param[out]    sigerr as SIGERR of F11GTF
- * @param[in]     work   as WORK of F11GTF
- * @param[in]     lwork  as LWORK of F11GTF, by address
- * @param[in,out] ifail  on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                       conventions of kiv2.h); on exit 0 or an error number listed
- *                       under IFAIL
+ * @brief Host wrapper of F11GTF(), exported as `_q94429@40`: every argument by address. The
+ *        wrapper poisons the outputs F11GTF writes, calls F11GTF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork, ifail as in F11GTF()
  * @return the final IFAIL
- * @par IFAIL
- * - -9: LWORK < 120
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * tests/krylov/symmetric_test.cpp.
  */
 KIV_API int KIV_CALL F11GTF_HOST(int* itn, double* stplhs, double* stprhs,     /* _q94429@40 */
                                  double* anorm, double* sigmax, int* its, double* sigerr,
@@ -5831,45 +4949,12 @@ KIV_API int KIV_CALL F11GTF(int* itn, double* stplhs, double* stprhs,          /
 /* ===================================================================== */
 
 /**
- * @brief Host wrapper of F11DAF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DAF with its own message record.
- *
- * @param[in]      n          as N of F11DAF, by address
- * @param[in]      nnz        as NNZ of F11DAF, by address
- * @param[in,out]  a          as A of F11DAF
- * @param[in]      la         as LA of F11DAF, by address
- * @param[in,out]  irow       as IROW of F11DAF
- * @param[in,out]  icol       as ICOL of F11DAF
- * @param[in]      lfill      as LFILL of F11DAF, by address
- * @param[in]      dtol       as DTOL of F11DAF, by address
- * @param[in]      pstrat     as PSTRAT of F11DAF
- * @param[in]      milu       as MILU of F11DAF
- * @param[in,out]  ipivp      as IPIVP of F11DAF
- * @param[in,out]  ipivq      as IPIVQ of F11DAF
- * @param[out]     istr       as ISTR of F11DAF
- * @param[out]     idiag      as IDIAG of F11DAF
- * @param[out]     nnzfac     as NNZFAC of F11DAF
- * @param[out]     npvmod     as NPVMOD of F11DAF
- * @param[out]     iwork      as IWORK of F11DAF
- * @param[in]      liwork     as LIWORK of F11DAF, by address
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      pstrat_len length of PSTRAT, >= 1 (only its first character is read)
- * @param[in]      milu_len   length of MILU, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DAF(), exported as `_q85132@84`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DAF with its own
+ *        message record.
+ * @param n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq, istr, idiag,
+ *        nnzfac, npvmod, iwork, liwork, ifail, pstrat_len, milu_len as in F11DAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: LA, DTOL, PSTRAT, MILU, N, NNZ or LIWORK invalid (a bad MILU is reported as well
- *   after a bad PSTRAT)
- * - 2: an index out of range, an entry out of order or a repeated location
- * - 3: IPIVP or IPIVQ not a permutation (PSTRAT = 'U')
- * - 4: the factor does not fit in LA (the factor outputs are incomplete)
- * - 5: internal failure of the factor's sort
- * @par Workspace
- * IWORK: 7N+2 integers; the factor needs NNZFAC positions behind NNZ in A, IROW and ICOL. A
- * requirement beyond the int range is reported as too small.
- * @par Example
- * tests/precon/ilu_test.cpp; the kivhost tour stop "Incomplete LU".
  */
 KIV_API int KIV_CALL F11DAF_HOST(const int* n, const int* nnz, double* a,       /* _q85132@84 */
                                  const int* la, int* irow, int* icol, const int* lfill,
@@ -5988,34 +5073,12 @@ KIV_API int KIV_CALL F11DAZ(int n, int nnz, double* a, int la, int* irow, int* i
                             int* heap, int* heappos, int* spare, int* step);
 
 /**
- * @brief Host wrapper of F11DBF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DBF with its own message record.
- *
- * @param[in]      trans     as TRANS of F11DBF
- * @param[in]      n         as N of F11DBF, by address
- * @param[in]      a         as A of F11DBF
- * @param[in]      la        as LA of F11DBF, by address
- * @param[in]      irow      as IROW of F11DBF
- * @param[in]      icol      as ICOL of F11DBF
- * @param[in,out]  ipivp     as IPIVP of F11DBF
- * @param[in,out]  ipivq     as IPIVQ of F11DBF
- * @param[in]      istr      as ISTR of F11DBF
- * @param[in]      idiag     as IDIAG of F11DBF
- * @param[in]      check     as CHECK of F11DBF
- * @param[in]      y         as Y of F11DBF
- * @param[out]     x         as X of F11DBF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DBF(), exported as `_q50007@64`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DBF with its own
+ *        message record.
+ * @param trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x, ifail,
+ *        trans_len, check_len as in F11DBF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK or TRANS invalid
- * - 2: N < 1 (CHECK = 'C')
- * - 3: the factor, ISTR, IDIAG, IPIVP or IPIVQ is invalid
- * @par Example
- * tests/precon/ilu_test.cpp.
  */
 KIV_API int KIV_CALL F11DBF_HOST(const char* trans, const int* n, const double* a,  /* _q50007@64 */
                                  const int* la, const int* irow, const int* icol, int* ipivp,
@@ -6069,37 +5132,12 @@ KIV_API int KIV_CALL F11DBF(const char* trans, int n, const double* a, int la,  
                             int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11DNF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DNF with its own message record.
- *
- * @param[in]      n          as N of F11DNF, by address
- * @param[in]      nnz        as NNZ of F11DNF, by address
- * @param[in,out]  a          as A of F11DNF
- * @param[in]      la         as LA of F11DNF, by address
- * @param[in,out]  irow       as IROW of F11DNF
- * @param[in,out]  icol       as ICOL of F11DNF
- * @param[in]      lfill      as LFILL of F11DNF, by address
- * @param[in]      dtol       as DTOL of F11DNF, by address
- * @param[in]      pstrat     as PSTRAT of F11DNF
- * @param[in]      milu       as MILU of F11DNF
- * @param[in,out]  ipivp      as IPIVP of F11DNF
- * @param[in,out]  ipivq      as IPIVQ of F11DNF
- * @param[out]     istr       as ISTR of F11DNF
- * @param[out]     idiag      as IDIAG of F11DNF
- * @param[out]     nnzfac     as NNZFAC of F11DNF
- * @param[out]     npvmod     as NPVMOD of F11DNF
- * @param[out]     iwork      as IWORK of F11DNF
- * @param[in]      liwork     as LIWORK of F11DNF, by address
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      pstrat_len length of PSTRAT, >= 1 (only its first character is read)
- * @param[in]      milu_len   length of MILU, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DNF(), exported as `_q49142@84`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DNF with its own
+ *        message record.
+ * @param n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq, istr, idiag,
+ *        nnzfac, npvmod, iwork, liwork, ifail, pstrat_len, milu_len as in F11DNF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DAF.
- * @par Workspace
- * As F11DAF.
  */
 KIV_API int KIV_CALL F11DNF_HOST(const int* n, const int* nnz, kiv2_complex* a, /* _q49142@84 */
                                  const int* la, int* irow, int* icol, const int* lfill,
@@ -6203,30 +5241,12 @@ KIV_API int KIV_CALL F11DNZ(int n, int nnz, kiv2_complex* a, int la, int* irow, 
                             int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead,
                             int* count, int* heap, int* heappos, int* spare, int* step);
 /**
- * @brief Host wrapper of F11DPF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DPF with its own message record.
- *
- * @param[in]      trans     as TRANS of F11DPF
- * @param[in]      n         as N of F11DPF, by address
- * @param[in]      a         as A of F11DPF
- * @param[in]      la        as LA of F11DPF, by address
- * @param[in]      irow      as IROW of F11DPF
- * @param[in]      icol      as ICOL of F11DPF
- * @param[in,out]  ipivp     as IPIVP of F11DPF
- * @param[in,out]  ipivq     as IPIVQ of F11DPF
- * @param[in]      istr      as ISTR of F11DPF
- * @param[in]      idiag     as IDIAG of F11DPF
- * @param[in]      check     as CHECK of F11DPF
- * @param[in]      y         as Y of F11DPF
- * @param[out]     x         as X of F11DPF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DPF(), exported as `_q42366@64`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DPF with its own
+ *        message record.
+ * @param trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x, ifail,
+ *        trans_len, check_len as in F11DPF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DBF.
  */
 KIV_API int KIV_CALL F11DPF_HOST(const char* trans, const int* n,               /* _q42366@64 */
                                  const kiv2_complex* a, const int* la, const int* irow,
@@ -6272,36 +5292,12 @@ KIV_API int KIV_CALL F11DPF(const char* trans, int n, const kiv2_complex* a,    
                             int trans_len, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11DDF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DDF with its own message record.
- *
- * @param[in]      trans     as TRANS of F11DDF
- * @param[in]      n         as N of F11DDF, by address
- * @param[in]      nnz       as NNZ of F11DDF, by address
- * @param[in]      a         as A of F11DDF
- * @param[in]      irow      as IROW of F11DDF
- * @param[in]      icol      as ICOL of F11DDF
- * @param[in]      dinv      as DINV of F11DDF
- * @param[in]      omega     as OMEGA of F11DDF, by address
- * @param[in]      check     as CHECK of F11DDF
- * @param[in]      y         as Y of F11DDF
- * @param[out]     x         as X of F11DDF
- * @param[out]     iwork     as IWORK of F11DDF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DDF(), exported as `_q87260@60`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DDF with its own
+ *        message record.
+ * @param trans, n, nnz, a, irow, icol, dinv, omega, check, y, x, iwork, ifail, trans_len,
+ *        check_len as in F11DDF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: TRANS or CHECK invalid
- * - 2: N, NNZ or OMEGA invalid
- * - 3: an index out of range, an entry out of order or a repeated location
- * - 4: a row without a diagonal entry
- * @par Workspace
- * IWORK: 2N+1 integers.
- * @par Example
- * tests/precon/ssor_jacobi_test.cpp.
  */
 KIV_API int KIV_CALL F11DDF_HOST(const char* trans, const int* n, const int* nnz,  /* _q87260@60 */
                                  const double* a, const int* irow, const int* icol,
@@ -6352,31 +5348,12 @@ KIV_API int KIV_CALL F11DDF(const char* trans, int n, int nnz, const double* a, 
                             char* record, int* ifail, int trans_len, int check_len,
                             int record_len);
 /**
- * @brief Host wrapper of F11DRF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DRF with its own message record.
- *
- * @param[in]      trans     as TRANS of F11DRF
- * @param[in]      n         as N of F11DRF, by address
- * @param[in]      nnz       as NNZ of F11DRF, by address
- * @param[in]      a         as A of F11DRF
- * @param[in]      irow      as IROW of F11DRF
- * @param[in]      icol      as ICOL of F11DRF
- * @param[in]      dinv      as DINV of F11DRF
- * @param[in]      omega     as OMEGA of F11DRF, by address
- * @param[in]      check     as CHECK of F11DRF
- * @param[in]      y         as Y of F11DRF
- * @param[out]     x         as X of F11DRF
- * @param[out]     iwork     as IWORK of F11DRF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DRF(), exported as `_q30310@60`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DRF with its own
+ *        message record.
+ * @param trans, n, nnz, a, irow, icol, dinv, omega, check, y, x, iwork, ifail, trans_len,
+ *        check_len as in F11DRF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DDF.
- * @par Workspace
- * As F11DDF.
  */
 KIV_API int KIV_CALL F11DRF_HOST(const char* trans, const int* n, const int* nnz,  /* _q30310@60 */
                                  const kiv2_complex* a, const int* irow, const int* icol,
@@ -6422,41 +5399,12 @@ KIV_API int KIV_CALL F11DRF(const char* trans, int n, int nnz,                  
                             int* ifail, int trans_len, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11DKF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DKF with its own message record.
- *
- * @param[in]      store     as STORE of F11DKF
- * @param[in]      trans     as TRANS of F11DKF
- * @param[in]      init      as INIT of F11DKF
- * @param[in]      niter     as NITER of F11DKF, by address
- * @param[in]      n         as N of F11DKF, by address
- * @param[in]      nnz       as NNZ of F11DKF, by address
- * @param[in]      a         as A of F11DKF
- * @param[in]      irow      as IROW of F11DKF
- * @param[in]      icol      as ICOL of F11DKF
- * @param[in]      check     as CHECK of F11DKF
- * @param[in]      y         as Y of F11DKF
- * @param[out]     x         as X of F11DKF
- * @param[in,out]  diag      as DIAG of F11DKF
- * @param[out]     work      as WORK of F11DKF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      store_len length of STORE, >= 1 (only its first character is read)
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      init_len  length of INIT, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DKF(), exported as `_q83796@76`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DKF with its own
+ *        message record.
+ * @param store, trans, init, niter, n, nnz, a, irow, icol, check, y, x, diag, work, ifail,
+ *        store_len, trans_len, init_len, check_len as in F11DKF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: an option or NITER invalid
- * - 2: N or NNZ invalid
- * - 3: an index out of range, an entry out of order or a repeated location
- * - 4: a zero DIAG(I) (INIT = 'N', CHECK = 'C')
- * - 5: a zero or missing diagonal entry (INIT = 'I')
- * @par Workspace
- * WORK: N elements.
- * @par Example
- * tests/precon/ssor_jacobi_test.cpp.
  */
 KIV_API int KIV_CALL F11DKF_HOST(const char* store, const char* trans,             /* _q83796@76 */
                                  const char* init, const int* niter, const int* n,
@@ -6513,35 +5461,12 @@ KIV_API int KIV_CALL F11DKF(const char* store, const char* trans, const char* in
                             double* diag, double* work, char* record, int* ifail, int store_len,
                             int trans_len, int init_len, int check_len, int record_len);
 /**
- * @brief Host wrapper of F11DXF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DXF with its own message record.
- *
- * @param[in]      store     as STORE of F11DXF
- * @param[in]      trans     as TRANS of F11DXF
- * @param[in]      init      as INIT of F11DXF
- * @param[in]      niter     as NITER of F11DXF, by address
- * @param[in]      n         as N of F11DXF, by address
- * @param[in]      nnz       as NNZ of F11DXF, by address
- * @param[in]      a         as A of F11DXF
- * @param[in]      irow      as IROW of F11DXF
- * @param[in]      icol      as ICOL of F11DXF
- * @param[in]      check     as CHECK of F11DXF
- * @param[in]      y         as Y of F11DXF
- * @param[out]     x         as X of F11DXF
- * @param[in,out]  diag      as DIAG of F11DXF
- * @param[out]     work      as WORK of F11DXF
- * @param[in,out]  ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed under
- *                           IFAIL
- * @param[in]      store_len length of STORE, >= 1 (only its first character is read)
- * @param[in]      trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]      init_len  length of INIT, >= 1 (only its first character is read)
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DXF(), exported as `_q20761@76`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DXF with its own
+ *        message record.
+ * @param store, trans, init, niter, n, nnz, a, irow, icol, check, y, x, diag, work, ifail,
+ *        store_len, trans_len, init_len, check_len as in F11DXF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DKF.
- * @par Workspace
- * As F11DKF.
  */
 KIV_API int KIV_CALL F11DXF_HOST(const char* store, const char* trans,             /* _q20761@76 */
                                  const char* init, const int* niter, const int* n,
@@ -6595,47 +5520,12 @@ KIV_API int KIV_CALL F11DXF(const char* store, const char* trans, const char* in
                             int init_len, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11DCF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DCF with its own message record.
- *
- * @param[in]      method     as METHOD of F11DCF
- * @param[in]      n          as N of F11DCF, by address
- * @param[in]      nnz        as NNZ of F11DCF, by address
- * @param[in]      a          as A of F11DCF
- * @param[in]      la         as LA of F11DCF, by address
- * @param[in]      irow       as IROW of F11DCF
- * @param[in]      icol       as ICOL of F11DCF
- * @param[in,out]  ipivp      as IPIVP of F11DCF
- * @param[in,out]  ipivq      as IPIVQ of F11DCF
- * @param[in]      istr       as ISTR of F11DCF
- * @param[in]      idiag      as IDIAG of F11DCF
- * @param[in]      b          as B of F11DCF
- * @param[in]      m          as M of F11DCF, by address
- * @param[in]      tol        as TOL of F11DCF, by address
- * @param[in]      maxitn     as MAXITN of F11DCF, by address
- * @param[in,out]  x          as X of F11DCF
- * @param[out]     resnrm     as RESNRM of F11DCF
- * @param[out]     nits       as NITS of F11DCF
- * @param[out]     work       as WORK of F11DCF
- * @param[in]      lwork      as LWORK of F11DCF, by address
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
+ * @brief Host wrapper of F11DCF(), exported as `_q87762@88`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DCF with its own
+ *        message record.
+ * @param method, n, nnz, a, la, irow, icol, ipivp, ipivq, istr, idiag, b, m, tol, maxitn, x,
+ *        resnrm, nits, work, lwork, ifail, method_len as in F11DCF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N, NNZ, LA, LWORK, METHOD, M, TOL or MAXITN invalid
- * - 2: an index out of range, an entry out of order or a repeated location
- * - 3: the factor is invalid (found at the first preconditioner solve)
- * - 4: the accuracy required could not be reached
- * - 5: no convergence in MAXITN iterations
- * - 6: breakdown
- * - 7: an unexpected failure of an inner routine
- * @par Workspace
- * WORK: LWORK elements as above (complex twin: its constant term is 120 instead of 100, 121
- * for RGMRES); a requirement beyond the int range is too small for any LWORK.
- * @par Example
- * tests/precon/drivers_test.cpp; the kivhost tour stop "Incomplete LU".
  */
 KIV_API int KIV_CALL F11DCF_HOST(const char* method, const int* n, const int* nnz, /* _q87762@88 */
                                  const double* a, const int* la, const int* irow,
@@ -6705,38 +5595,12 @@ KIV_API int KIV_CALL F11DCF(const char* method, int n, int nnz, const double* a,
                             double* work, int lwork, char* record, int* ifail, int method_len,
                             int record_len);
 /**
- * @brief Host wrapper of F11DQF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DQF with its own message record.
- *
- * @param[in]      method     as METHOD of F11DQF
- * @param[in]      n          as N of F11DQF, by address
- * @param[in]      nnz        as NNZ of F11DQF, by address
- * @param[in]      a          as A of F11DQF
- * @param[in]      la         as LA of F11DQF, by address
- * @param[in]      irow       as IROW of F11DQF
- * @param[in]      icol       as ICOL of F11DQF
- * @param[in,out]  ipivp      as IPIVP of F11DQF
- * @param[in,out]  ipivq      as IPIVQ of F11DQF
- * @param[in]      istr       as ISTR of F11DQF
- * @param[in]      idiag      as IDIAG of F11DQF
- * @param[in]      b          as B of F11DQF
- * @param[in]      m          as M of F11DQF, by address
- * @param[in]      tol        as TOL of F11DQF, by address
- * @param[in]      maxitn     as MAXITN of F11DQF, by address
- * @param[in,out]  x          as X of F11DQF
- * @param[out]     resnrm     as RESNRM of F11DQF
- * @param[out]     nits       as NITS of F11DQF
- * @param[out]     work       as WORK of F11DQF
- * @param[in]      lwork      as LWORK of F11DQF, by address
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
+ * @brief Host wrapper of F11DQF(), exported as `_q22790@88`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DQF with its own
+ *        message record.
+ * @param method, n, nnz, a, la, irow, icol, ipivp, ipivq, istr, idiag, b, m, tol, maxitn, x,
+ *        resnrm, nits, work, lwork, ifail, method_len as in F11DQF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DCF.
- * @par Workspace
- * As F11DCF.
  */
 KIV_API int KIV_CALL F11DQF_HOST(const char* method, const int* n, const int* nnz, /* _q22790@88 */
                                  const kiv2_complex* a, const int* la, const int* irow,
@@ -6795,42 +5659,12 @@ KIV_API int KIV_CALL F11DQF(const char* method, int n, int nnz,                 
                             int lwork, char* record, int* ifail, int method_len,
                             int record_len);
 /**
- * @brief Host wrapper of F11DEF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DEF with its own message record.
- *
- * @param[in]      method     as METHOD of F11DEF
- * @param[in]      precon     as PRECON of F11DEF
- * @param[in]      n          as N of F11DEF, by address
- * @param[in]      nnz        as NNZ of F11DEF, by address
- * @param[in]      a          as A of F11DEF
- * @param[in]      irow       as IROW of F11DEF
- * @param[in]      icol       as ICOL of F11DEF
- * @param[in]      omega      as OMEGA of F11DEF, by address
- * @param[in]      b          as B of F11DEF
- * @param[in]      m          as M of F11DEF, by address
- * @param[in]      tol        as TOL of F11DEF, by address
- * @param[in]      maxitn     as MAXITN of F11DEF, by address
- * @param[in,out]  x          as X of F11DEF
- * @param[out]     resnrm     as RESNRM of F11DEF
- * @param[out]     nits       as NITS of F11DEF
- * @param[out]     work       as WORK of F11DEF
- * @param[in]      lwork      as LWORK of F11DEF, by address
- * @param[out]     iwork      as IWORK of F11DEF
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
- * @param[in]      precon_len length of PRECON, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DEF(), exported as `_q54529@84`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DEF with its own
+ *        message record.
+ * @param method, precon, n, nnz, a, irow, icol, omega, b, m, tol, maxitn, x, resnrm, nits,
+ *        work, lwork, iwork, ifail, method_len, precon_len as in F11DEF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: N, NNZ, PRECON, OMEGA, LWORK, METHOD, M, TOL or MAXITN invalid
- * - 2: an index out of range, an entry out of order or a repeated location
- * - 3: a missing or zero diagonal entry (PRECON = 'J' or 'S')
- * - 4, 5, 6, 7: as F11DCF
- * @par Workspace
- * WORK: LWORK elements as above; IWORK: 2N+1 integers.
- * @par Example
- * tests/precon/drivers_test.cpp.
  */
 KIV_API int KIV_CALL F11DEF_HOST(const char* method, const char* precon,           /* _q54529@84 */
                                  const int* n, const int* nnz, const double* a, const int* irow,
@@ -6892,37 +5726,12 @@ KIV_API int KIV_CALL F11DEF(const char* method, const char* precon, int n, int n
                             char* record, int* ifail, int method_len, int precon_len,
                             int record_len);
 /**
- * @brief Host wrapper of F11DSF: every argument by address, followed by the lengths of the
- *        character arguments; it calls F11DSF with its own message record.
- *
- * @param[in]      method     as METHOD of F11DSF
- * @param[in]      precon     as PRECON of F11DSF
- * @param[in]      n          as N of F11DSF, by address
- * @param[in]      nnz        as NNZ of F11DSF, by address
- * @param[in]      a          as A of F11DSF
- * @param[in]      irow       as IROW of F11DSF
- * @param[in]      icol       as ICOL of F11DSF
- * @param[in]      omega      as OMEGA of F11DSF, by address
- * @param[in]      b          as B of F11DSF
- * @param[in]      m          as M of F11DSF, by address
- * @param[in]      tol        as TOL of F11DSF, by address
- * @param[in]      maxitn     as MAXITN of F11DSF, by address
- * @param[in,out]  x          as X of F11DSF
- * @param[out]     resnrm     as RESNRM of F11DSF
- * @param[out]     nits       as NITS of F11DSF
- * @param[out]     work       as WORK of F11DSF
- * @param[in]      lwork      as LWORK of F11DSF, by address
- * @param[out]     iwork      as IWORK of F11DSF
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
- * @param[in]      precon_len length of PRECON, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11DSF(), exported as `_q72961@84`: every argument by address,
+ *        followed by the lengths of the character arguments; it calls F11DSF with its own
+ *        message record.
+ * @param method, precon, n, nnz, a, irow, icol, omega, b, m, tol, maxitn, x, resnrm, nits,
+ *        work, lwork, iwork, ifail, method_len, precon_len as in F11DSF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11DEF.
- * @par Workspace
- * As F11DEF.
  */
 KIV_API int KIV_CALL F11DSF_HOST(const char* method, const char* precon,           /* _q72961@84 */
                                  const int* n, const int* nnz, const kiv2_complex* a,
@@ -6983,8 +5792,24 @@ KIV_API int KIV_CALL F11DSF(const char* method, const char* precon, int n, int n
 /* ===================================================================== */
 
 /**
+ * @brief Host wrapper of F11JAF(), exported as `_q99068@80`: every argument by address,
+ *        followed by the lengths of MIC and PSTRAT; it poisons ISTR, NNZFAC, NPVMOD and IWORK
+ *        and calls F11JAF with its own message record.
+ * @param n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat, ipiv, istr, nnzfac,
+ *        npvmod, iwork, liwork, ifail, mic_len, pstrat_len as in F11JAF()
+ * @return as F11JAF()
+ */
+KIV_API int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a,       /* _q99068@80 */
+                                 const int* la, int* irow, int* icol, const int* lfill,
+                                 const double* dtol, const char* mic, const double* dshift,
+                                 const char* pstrat, int* ipiv, int* istr, int* nnzfac,
+                                 int* npvmod, int* iwork, const int* liwork, int* ifail,
+                                 int mic_len, int pstrat_len);
+/**
  * @brief Incomplete Cholesky factorisation C = P L D L^T P^T of a real
  *        symmetric sparse matrix in symmetric coordinate storage.
+ *
+ * Exported as `_q23802@96`.
  *
  * The factor is written behind the matrix: positions NNZ+1..NNZ+NNZFAC of
  * A, IROW, ICOL hold its lower triangle in sorted symmetric coordinate
@@ -7019,6 +5844,8 @@ KIV_API int KIV_CALL F11DSF(const char* method, const char* precon, int n, int n
  * @param[in] liwork length of IWORK
  * @param[in,out] ifail error indicator
  * @param[in] mic_len,pstrat_len lengths of MIC and PSTRAT
+ * @param[out] record message record
+ * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
  * @return IFAIL
  * @par IFAIL
  *  1 LA < 2 NNZ, DTOL < 0, MIC, PSTRAT, N, NNZ or LIWORK invalid;
@@ -7034,25 +5861,6 @@ KIV_API int KIV_CALL F11DSF(const char* method, const char* precon, int n, int n
  *  range is reported as INT_MAX.
  *  Example: tests/ichol/ichol_test.cpp, the kivhost tour stop "Incomplete Cholesky".
  */
-KIV_API int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a,       /* _q99068@80 */
-                                 const int* la, int* irow, int* icol, const int* lfill,
-                                 const double* dtol, const char* mic, const double* dshift,
-                                 const char* pstrat, int* ipiv, int* istr, int* nnzfac,
-                                 int* npvmod, int* iwork, const int* liwork, int* ifail,
-                                 int mic_len, int pstrat_len);
-/** @brief Body of F11JAF: scalars by value, then the message record.
- *  @param[in] n,nnz,la,lfill,dtol,dshift,liwork as F11JAF, by value
- *  @param[in,out] a,irow,icol,ipiv as F11JAF
- *  @param[in] mic,pstrat as F11JAF
- *  @param[out] istr,nnzfac,npvmod,iwork as F11JAF
- *  @param[out] record message record
- *  @param[in,out] ifail as F11JAF
- *  @param[in] mic_len,pstrat_len,record_len character lengths
- *  @return IFAIL
- *  @par IFAIL
- *  As F11JAF.
- *  @par Workspace
- *  As F11JAF. */
 KIV_API int KIV_CALL F11JAF(int n, int nnz, double* a, int la, int* irow, int* icol, /* _q23802@96 */
                             int lfill, double dtol, const char* mic, double dshift,
                             const char* pstrat, int* ipiv, int* istr, int* nnzfac, int* npvmod,
@@ -7085,7 +5893,20 @@ KIV_API int KIV_CALL F11JAZ(int n, int nnz, double* a, int la, int* irow, int* i
                             int* colhead, int* nbr, int* heap, int* heappos, int* spare);
 
 /**
+ * @brief Host wrapper of F11JBF(), exported as `_q77786@48`: every argument by address,
+ *        followed by the length of CHECK; it poisons X and calls F11JBF with its own message
+ *        record.
+ * @param n, a, la, irow, icol, ipiv, istr, check, y, x, ifail, check_len as in F11JBF()
+ * @return as F11JBF()
+ */
+KIV_API int KIV_CALL F11JBF_HOST(const int* n, const double* a, const int* la,  /* _q77786@48 */
+                                 const int* irow, const int* icol, int* ipiv, const int* istr,
+                                 const char* check, const double* y, double* x, int* ifail,
+                                 int check_len);
+/**
  * @brief Solves C x = y with the incomplete Cholesky factor of F11JAF.
+ *
+ * Exported as `_q22791@56`.
  *
  * Whatever was changed between the calls, nothing outside A, IROW, ICOL
  * (LA), ISTR, IPIV, X and Y is read or written: with CHECK = 'N' the row
@@ -7103,6 +5924,8 @@ KIV_API int KIV_CALL F11JAZ(int n, int nnz, double* a, int la, int* irow, int* i
  * @param[out] x solution (N)
  * @param[in,out] ifail error indicator
  * @param[in] check_len length of CHECK
+ * @param[out] record message record
+ * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
  * @return IFAIL
  * @par IFAIL
  *  1 CHECK invalid; 2 N < 1 (CHECK = 'C'); 3 the factor, ISTR or IPIV is invalid.
@@ -7110,25 +5933,25 @@ KIV_API int KIV_CALL F11JAZ(int n, int nnz, double* a, int la, int* irow, int* i
  *  diagonal entry (at ISTR(I+1)-1, taken as 1/D) is reported as "ISTR(I)
  *  is inconsistent with IROW" with I + 1, the row start that places it.
  */
-KIV_API int KIV_CALL F11JBF_HOST(const int* n, const double* a, const int* la,  /* _q77786@48 */
-                                 const int* irow, const int* icol, int* ipiv, const int* istr,
-                                 const char* check, const double* y, double* x, int* ifail,
-                                 int check_len);
-/** @brief Body of F11JBF.
- *  @param[in] n,a,la,irow,icol,istr,check,y as F11JBF, scalars by value
- *  @param[in] ipiv as F11JBF
- *  @param[out] x as F11JBF
- *  @param[out] record message record
- *  @param[in,out] ifail as F11JBF
- *  @param[in] check_len,record_len character lengths
- *  @return IFAIL
- *  @par IFAIL
- *  As F11JBF. */
 KIV_API int KIV_CALL F11JBF(int n, const double* a, int la, const int* irow,       /* _q22791@56 */
                             const int* icol, int* ipiv, const int* istr, const char* check,
                             const double* y, double* x, char* record, int* ifail,
                             int check_len, int record_len);
 
+/**
+ * @brief Host wrapper of F11JNF(), exported as `_q63420@80`: every argument by address,
+ *        followed by the lengths of MIC and PSTRAT; it poisons ISTR, NNZFAC, NPVMOD and IWORK
+ *        and calls F11JNF with its own message record.
+ * @param n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat, ipiv, istr, nnzfac,
+ *        npvmod, iwork, liwork, ifail, mic_len, pstrat_len as in F11JNF()
+ * @return as F11JNF()
+ */
+KIV_API int KIV_CALL F11JNF_HOST(const int* n, const int* nnz, kiv2_complex* a, /* _q63420@80 */
+                                 const int* la, int* irow, int* icol, const int* lfill,
+                                 const double* dtol, const char* mic, const double* dshift,
+                                 const char* pstrat, int* ipiv, int* istr, int* nnzfac,
+                                 int* npvmod, int* iwork, const int* liwork, int* ifail,
+                                 int mic_len, int pstrat_len);
 /**
  * @brief Complex twin of F11JAF: incomplete Cholesky C = P L D L^H P^T of a
  *        Hermitian matrix (lower triangle stored; the entry above the
@@ -7141,31 +5964,16 @@ KIV_API int KIV_CALL F11JBF(int n, const double* a, int la, const int* irow,    
  * @param[out] istr,nnzfac,npvmod,iwork as F11JAF
  * @param[in,out] ifail error indicator
  * @param[in] mic_len,pstrat_len lengths
+ * @param[out] record message record
+ * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
  * @return IFAIL
  * @par IFAIL
  * As F11JAF (IFAIL 5 names F11ZPF).
  * @par Workspace
  * As F11JAF.
+ *
+ * Exported as `_q13243@96`.
  */
-KIV_API int KIV_CALL F11JNF_HOST(const int* n, const int* nnz, kiv2_complex* a, /* _q63420@80 */
-                                 const int* la, int* irow, int* icol, const int* lfill,
-                                 const double* dtol, const char* mic, const double* dshift,
-                                 const char* pstrat, int* ipiv, int* istr, int* nnzfac,
-                                 int* npvmod, int* iwork, const int* liwork, int* ifail,
-                                 int mic_len, int pstrat_len);
-/** @brief Body of F11JNF.
- *  @param[in] n,nnz,la,lfill,dtol,dshift,liwork as F11JNF, by value
- *  @param[in,out] a,irow,icol,ipiv as F11JNF
- *  @param[in] mic,pstrat as F11JNF
- *  @param[out] istr,nnzfac,npvmod,iwork as F11JNF
- *  @param[out] record message record
- *  @param[in,out] ifail as F11JNF
- *  @param[in] mic_len,pstrat_len,record_len character lengths
- *  @return IFAIL
- *  @par IFAIL
- *  As F11JNF.
- *  @par Workspace
- *  As F11JAF. */
 KIV_API int KIV_CALL F11JNF(int n, int nnz, kiv2_complex* a, int la, int* irow,    /* _q13243@96 */
                             int* icol, int lfill, double dtol, const char* mic, double dshift,
                             const char* pstrat, int* ipiv, int* istr, int* nnzfac, int* npvmod,
@@ -7188,6 +5996,17 @@ KIV_API int KIV_CALL F11JNZ(int n, int nnz, kiv2_complex* a, int la, int* irow, 
                             int* colhead, int* nbr, int* heap, int* heappos, int* spare);
 
 /**
+ * @brief Host wrapper of F11JPF(), exported as `_q43905@48`: every argument by address,
+ *        followed by the length of CHECK; it poisons X and calls F11JPF with its own message
+ *        record.
+ * @param n, a, la, irow, icol, ipiv, istr, check, y, x, ifail, check_len as in F11JPF()
+ * @return as F11JPF()
+ */
+KIV_API int KIV_CALL F11JPF_HOST(const int* n, const kiv2_complex* a,           /* _q43905@48 */
+                                 const int* la, const int* irow, const int* icol, int* ipiv,
+                                 const int* istr, const char* check, const kiv2_complex* y,
+                                 kiv2_complex* x, int* ifail, int check_len);
+/**
  * @brief Solves C x = y with the incomplete Cholesky factor of F11JNF; the
  *        backward sweep uses the conjugates of the stored entries (L^H).
  * @param[in] n,la,irow,icol,ipiv,istr,check as F11JBF
@@ -7196,51 +6015,26 @@ KIV_API int KIV_CALL F11JNZ(int n, int nnz, kiv2_complex* a, int la, int* irow, 
  * @param[out] x solution (N)
  * @param[in,out] ifail error indicator
  * @param[in] check_len length of CHECK
+ * @param[out] record message record
+ * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
  * @return IFAIL
  * @par IFAIL
  * As F11JBF.
+ *
+ * Exported as `_q22592@56`.
  */
-KIV_API int KIV_CALL F11JPF_HOST(const int* n, const kiv2_complex* a,           /* _q43905@48 */
-                                 const int* la, const int* irow, const int* icol, int* ipiv,
-                                 const int* istr, const char* check, const kiv2_complex* y,
-                                 kiv2_complex* x, int* ifail, int check_len);
-/** @brief Body of F11JPF.
- *  @param[in] n,a,la,irow,icol,istr,check,y as F11JPF, scalars by value
- *  @param[in] ipiv as F11JPF
- *  @param[out] x as F11JPF
- *  @param[out] record message record
- *  @param[in,out] ifail as F11JPF
- *  @param[in] check_len,record_len character lengths
- *  @return IFAIL
- *  @par IFAIL
- *  As F11JBF. */
 KIV_API int KIV_CALL F11JPF(int n, const kiv2_complex* a, int la, const int* irow, /* _q22592@56 */
                             const int* icol, int* ipiv, const int* istr, const char* check,
                             const kiv2_complex* y, kiv2_complex* x, char* record, int* ifail,
                             int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11JRF: every argument by address, followed by the length of CHECK;
- *        it poisons X and IWORK and calls F11JRF with its own message record.
- *
- * @param[in]      n         as N of F11JRF, by address
- * @param[in]      nnz       as NNZ of F11JRF, by address
- * @param[in]      a         as A of F11JRF
- * @param[in]      irow      as IROW of F11JRF
- * @param[in]      icol      as ICOL of F11JRF
- * @param[in]      dinv      as DINV of F11JRF
- * @param[in]      omega     as OMEGA of F11JRF, by address
- * @param[in]      check     as CHECK of F11JRF
- * @param[in]      y         as Y of F11JRF
- * @param[out]     x         as X of F11JRF
- * @param[out]     iwork     as IWORK of F11JRF
- * @param[in,out]  ifail     as IFAIL of F11JRF
- * @param[in]      check_len length of CHECK, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11JRF(), exported as `_q48472@52`: every argument by address,
+ *        followed by the length of CHECK; it poisons X and IWORK and calls F11JRF with its own
+ *        message record.
+ * @param n, nnz, a, irow, icol, dinv, omega, check, y, x, iwork, ifail, check_len as in
+ *        F11JRF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11JRF.
- * @par Workspace
- * As F11JRF.
  */
 KIV_API int KIV_CALL F11JRF_HOST(const int* n, const int* nnz, const kiv2_complex* a, /* _q48472@52 */
                                  const int* irow, const int* icol, const double* dinv,
@@ -7292,33 +6086,12 @@ KIV_API int KIV_CALL F11JRF(int n, int nnz, const kiv2_complex* a, const int* ir
                             int* ifail, int check_len, int record_len);
 
 /**
- * @brief Host wrapper of F11JQF: every argument by address, followed by the length of METHOD;
- *        it poisons RESNRM, NITS and WORK and calls F11JQF with its own message record.
- *
- * @param[in]      method     as METHOD of F11JQF
- * @param[in]      n          as N of F11JQF, by address
- * @param[in]      nnz        as NNZ of F11JQF, by address
- * @param[in]      a          as A of F11JQF
- * @param[in]      la         as LA of F11JQF, by address
- * @param[in]      irow       as IROW of F11JQF
- * @param[in]      icol       as ICOL of F11JQF
- * @param[in]      ipiv       as IPIV of F11JQF
- * @param[in]      istr       as ISTR of F11JQF
- * @param[in]      b          as B of F11JQF
- * @param[in]      tol        as TOL of F11JQF, by address
- * @param[in]      maxitn     as MAXITN of F11JQF, by address
- * @param[in,out]  x          as X of F11JQF
- * @param[out]     resnrm     as RESNRM of F11JQF
- * @param[out]     nits       as NITS of F11JQF
- * @param[out]     work       as WORK of F11JQF
- * @param[in]      lwork      as LWORK of F11JQF, by address
- * @param[in,out]  ifail      as IFAIL of F11JQF
- * @param[in]      method_len length of METHOD, >= 1
+ * @brief Host wrapper of F11JQF(), exported as `_q18583@76`: every argument by address,
+ *        followed by the length of METHOD; it poisons RESNRM, NITS and WORK and calls F11JQF
+ *        with its own message record.
+ * @param method, n, nnz, a, la, irow, icol, ipiv, istr, b, tol, maxitn, x, resnrm, nits, work,
+ *        lwork, ifail, method_len as in F11JQF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11JQF.
- * @par Workspace
- * As F11JQF.
  */
 KIV_API int KIV_CALL F11JQF_HOST(const char* method, const int* n, const int* nnz, /* _q18583@76 */
                                  const kiv2_complex* a, const int* la, const int* irow,
@@ -7385,36 +6158,12 @@ KIV_API int KIV_CALL F11JQF(const char* method, int n, int nnz, const kiv2_compl
                             int lwork, char* record, int* ifail, int method_len, int record_len);
 
 /**
- * @brief Host wrapper of F11JSF: every argument by address, followed by the lengths of METHOD
- *        and PRECON; it poisons RESNRM, NITS, DINV, WORK and IWORK and calls F11JSF with its
- *        own message record.
- *
- * @param[in]      method     as METHOD of F11JSF
- * @param[in]      precon     as PRECON of F11JSF
- * @param[in]      n          as N of F11JSF, by address
- * @param[in]      nnz        as NNZ of F11JSF, by address
- * @param[in]      a          as A of F11JSF
- * @param[in]      irow       as IROW of F11JSF
- * @param[in]      icol       as ICOL of F11JSF
- * @param[in]      omega      as OMEGA of F11JSF, by address
- * @param[in]      b          as B of F11JSF
- * @param[in]      tol        as TOL of F11JSF, by address
- * @param[in]      maxitn     as MAXITN of F11JSF, by address
- * @param[in,out]  x          as X of F11JSF
- * @param[out]     resnrm     as RESNRM of F11JSF
- * @param[out]     nits       as NITS of F11JSF
- * @param[out]     dinv       as DINV of F11JSF
- * @param[out]     work       as WORK of F11JSF
- * @param[in]      lwork      as LWORK of F11JSF, by address
- * @param[out]     iwork      as IWORK of F11JSF
- * @param[in,out]  ifail      as IFAIL of F11JSF
- * @param[in]      method_len length of METHOD, >= 1
- * @param[in]      precon_len length of PRECON, >= 1 (only its first character is read)
+ * @brief Host wrapper of F11JSF(), exported as `_q48075@84`: every argument by address,
+ *        followed by the lengths of METHOD and PRECON; it poisons RESNRM, NITS, DINV, WORK and
+ *        IWORK and calls F11JSF with its own message record.
+ * @param method, precon, n, nnz, a, irow, icol, omega, b, tol, maxitn, x, resnrm, nits, dinv,
+ *        work, lwork, iwork, ifail, method_len, precon_len as in F11JSF()
  * @return the final IFAIL
- * @par IFAIL
- * As F11JSF.
- * @par Workspace
- * As F11JSF.
  */
 KIV_API int KIV_CALL F11JSF_HOST(const char* method, const char* precon,           /* _q48075@84 */
                                  const int* n, const int* nnz, const kiv2_complex* a,
@@ -7523,31 +6272,12 @@ KIV_API int KIV_CALL M01CAF(double* rv, int m1, int m2, const char* order, char*
                             int* ifail, int order_len, int record_len);
 
 /**
- * @brief Host wrapper of M01DAF: stable ranks of RV(M1..M2): IRANK(i) is the position
- *        element i takes in sorted order.
- *
- * Every argument by address, followed by the lengths of the character arguments. The
- * wrapper poisons the outputs M01DAF writes, calls M01DAF and reports a disagreement
- * between the returned IFAIL and the message record.
- *
- * Exported as `_q87198@28`.
- *
- * @param[in]     rv        as RV of M01DAF
- * @param[in]     m1        as M1 of M01DAF, by address
- * @param[in]     m2        as M2 of M01DAF, by address
- * @param[in]     order     as ORDER of M01DAF
- * @param[out]    irank     as IRANK of M01DAF
- * @param[in,out] ifail     on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                          conventions of kiv2.h); on exit 0 or an error number listed
- *                          under IFAIL
- * @param[in]     order_len length of ORDER, >= 1 (only its first character is read)
+ * @brief Host wrapper of M01DAF(), exported as `_q87198@28`: every argument by address,
+ *        followed by the lengths of the character arguments. The wrapper poisons the outputs
+ *        M01DAF writes, calls M01DAF and reports a disagreement between the returned IFAIL and
+ *        the message record.
+ * @param rv, m1, m2, order, irank, ifail, order_len as in M01DAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M2 < 1, M1 < 1 or M1 > M2
- * - 2: ORDER is not A or D
- * @par Example
- * tests/sorting/sorting_test.cpp; the kivhost tour stop "Ranking, rearranging and
- * inverting".
  */
 KIV_API int KIV_CALL M01DAF_HOST(const double* rv, const int* m1, const int* m2,  /* _q87198@28 */
                                  const char* order, int* irank, int* ifail, int order_len);
@@ -7584,29 +6314,11 @@ KIV_API int KIV_CALL M01DAF(const double* rv, int m1, int m2, const char* order,
                             char* record, int* ifail, int order_len, int record_len);
 
 /**
- * @brief Host wrapper of M01EAF: rearranges RV(M1..M2) by ranks: element i moves to
- *        position IRANK(i).
- *
- * Every argument by address. The wrapper poisons the outputs M01EAF writes, calls M01EAF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q80753@20`.
- *
- * @param[in,out] rv    as RV of M01EAF
- * @param[in]     m1    as M1 of M01EAF, by address
- * @param[in]     m2    as M2 of M01EAF, by address
- * @param[in]     irank as IRANK of M01EAF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of M01EAF(), exported as `_q80753@20`: every argument by address. The
+ *        wrapper poisons the outputs M01EAF writes, calls M01EAF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param rv, m1, m2, irank, ifail as in M01EAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M2 < 1, M1 < 1 or M1 > M2
- * - 2: a rank outside M1..M2
- * - 3: a repeated rank
- * @par Example
- * tests/sorting/sorting_test.cpp; the kivhost tour stop "Ranking, rearranging and
- * inverting".
  */
 KIV_API int KIV_CALL M01EAF_HOST(double* rv, const int* m1, const int* m2,        /* _q80753@20 */
                                  int* irank, int* ifail);
@@ -7676,29 +6388,11 @@ KIV_API int KIV_CALL M01EBF(int* iv, int m1, int m2, int* irank, char* record, i
                             int record_len);
 
 /**
- * @brief Host wrapper of M01EDF: rearranges the complex CV(M1..M2) by ranks: element i
- *        moves to position IRANK(i).
- *
- * Every argument by address. The wrapper poisons the outputs M01EDF writes, calls M01EDF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q83773@20`.
- *
- * @param[in,out] cv    as CV of M01EDF
- * @param[in]     m1    as M1 of M01EDF, by address
- * @param[in]     m2    as M2 of M01EDF, by address
- * @param[in]     irank as IRANK of M01EDF
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of M01EDF(), exported as `_q83773@20`: every argument by address. The
+ *        wrapper poisons the outputs M01EDF writes, calls M01EDF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param cv, m1, m2, irank, ifail as in M01EDF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M2 < 1, M1 < 1 or M1 > M2
- * - 2: a rank outside M1..M2
- * - 3: a repeated rank
- * @par Example
- * tests/sorting/sorting_test.cpp; the kivhost tour stop "Ranking, rearranging and
- * inverting".
  */
 KIV_API int KIV_CALL M01EDF_HOST(kiv2_complex* cv, const int* m1, const int* m2,  /* _q83773@20 */
                                  int* irank, int* ifail);
@@ -7736,26 +6430,11 @@ KIV_API int KIV_CALL M01EDF(kiv2_complex* cv, int m1, int m2, int* irank, char* 
                             int* ifail, int record_len);
 
 /**
- * @brief Host wrapper of M01ZAF: inverts the permutation IPERM(M1..M2) in place.
- *
- * Every argument by address. The wrapper poisons the outputs M01ZAF writes, calls M01ZAF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q45975@16`.
- *
- * @param[in,out] iperm as IPERM of M01ZAF
- * @param[in]     m1    as M1 of M01ZAF, by address
- * @param[in]     m2    as M2 of M01ZAF, by address
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
+ * @brief Host wrapper of M01ZAF(), exported as `_q45975@16`: every argument by address. The
+ *        wrapper poisons the outputs M01ZAF writes, calls M01ZAF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param iperm, m1, m2, ifail as in M01ZAF()
  * @return the final IFAIL
- * @par IFAIL
- * - 1: M2 < 1, M1 < 1 or M1 > M2
- * - 2: an entry outside M1..M2
- * - 3: a repeated entry
- * @par Example
- * tests/sorting/sorting_test.cpp.
  */
 KIV_API int KIV_CALL M01ZAF_HOST(int* iperm, const int* m1, const int* m2,        /* _q45975@16 */
                                  int* ifail);
@@ -7819,28 +6498,11 @@ KIV_API int KIV_CALL M01ZBF(int* iperm, int m1, int m2, char* record, int* ifail
 /* Special functions                                                      */
 /* ===================================================================== */
 /**
- * @brief Host wrapper of S14AAF: the gamma function Gamma(x).
- *
- * Every argument by address. The wrapper poisons the outputs S14AAF writes, calls S14AAF
- * and reports a disagreement between the returned IFAIL and the message record.
- *
- * Exported as `_q26243@8`.
- *
- * @param[in]     x     as X of S14AAF, by address
- * @param[in,out] ifail on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                      conventions of kiv2.h); on exit 0 or an error number listed under
- *                      IFAIL
- * @return Gamma(x); after error 1 the largest value the routine can return, after 2 zero,
- *         after 3 1/x at the smallest safe |x| with the sign of x, after 4 the largest
- *         value
- * @par IFAIL
- * - 1: x too large: Gamma(x) would overflow
- * - 2: x too large and negative: Gamma(x) would underflow
- * - 3: x too close to zero: 1/x would overflow
- * - 4: x is a negative integer (a pole)
- * @par Example
- * tests/functions/gamma_arccos_test.cpp; the kivhost tour stop "Gamma function through its
- * host wrapper".
+ * @brief Host wrapper of S14AAF(), exported as `_q26243@8`: every argument by address. The
+ *        wrapper poisons the outputs S14AAF writes, calls S14AAF and reports a disagreement
+ *        between the returned IFAIL and the message record.
+ * @param x, ifail as in S14AAF()
+ * @return as S14AAF()
  */
 KIV_API double KIV_CALL S14AAF_HOST(const double* x, int* ifail);                /* _q26243@8 */
 
