@@ -414,13 +414,11 @@ KIV_API int KIV_CALL F11GDF_HOST(const char* method, const char* precon,       /
                                  int weight_len);
 
 /**
- * @brief Sets up a real symmetric system A x = b for the reverse-communication solver
- *        F11GEF.
+ * @brief Sets up a real symmetric system A x = b for the reverse-communication solver F11GEF.
+ *        Exported as `_q25698@116`.
  *
  * Checks the options and writes the problem into the state block WORK(1..120); call F11GEF
  * next. Calling again starts a new problem in the same WORK.
- *
- * Exported as `_q25698@116`.
  *
  * @param[in]     method     "CG" (conjugate gradients, for positive-definite A) or "SYMMLQ"
  *                           (A may be indefinite); blanks around it and case ignored, at
@@ -504,8 +502,8 @@ KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /
                                  const double* wgt, double* work, const int* lwork, int* ifail);
 
 /**
- * @brief The reverse-communication iteration for a real symmetric system set up by
- *        F11GDF.
+ * @brief The reverse-communication iteration for a real symmetric system set up by F11GDF.
+ *        Exported as `_q88577@36`.
  *
  * Call first with IREVCM = 0, U = x0 and V = b; after each return do what IREVCM asks and
  * call again with IREVCM unchanged: 1 V = A U; -1 V = A^T U = A U (only while ||A|| is
@@ -518,8 +516,6 @@ KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /
  * whose residual norm is the smaller fraction of its test's right-hand side), and hands
  * that one back; with ITERM = 2 its sigma_1 is the one given, estimated, or the row bound
  * of SIGCMP = N, none of which exceeds the true sigma_1.
- *
- * Exported as `_q88577@36`.
  *
  * @param[in,out] irevcm     on entry 0 to start, the last request to go on, 5 or 6 to stop;
  *                           on exit the request: -1, 1, 2, 3 or 4
@@ -585,13 +581,11 @@ KIV_API int KIV_CALL F11GFF_HOST(int* itn, double* stplhs, double* stprhs,     /
                                  const double* work, const int* lwork, int* ifail);
 
 /**
- * @brief Monitoring of the real symmetric reverse-communication solver: the iteration
- *        count, the latest stopping test and the sigma_1 estimate.
+ * @brief Monitoring of the real symmetric reverse-communication solver: the iteration count,
+ *        the latest stopping test and the sigma_1 estimate. Exported as `_q22858@48`.
  *
  * Allowed right after an IREVCM = 3 return of F11GEF or after the iteration has ended. All
  * outputs are 0 on failure.
- *
- * Exported as `_q22858@48`.
  *
  * @param[out]    itn        iterations done
  * @param[out]    stplhs     left side of the latest stopping test
@@ -648,76 +642,12 @@ KIV_API int KIV_CALL F11GRF_HOST(const char* method, const char* precon,       /
 
 /**
  * @brief Sets up a complex Hermitian system A x = b for the reverse-communication solver
- *        F11GSF.
+ *        F11GSF. Exported as `_q90066@116`.
  *
- * Checks the options and writes the problem into the state block WORK(1..120); call F11GSF
- * next. Calling again starts a new problem in the same WORK.
+ * As F11GDF(), for a complex Hermitian system: X, B and WORK complex (LWORK and LWREQ count
+ * complex elements), and F11GSF in place of F11GEF. The text of F11GDF follows.
  *
- * Exported as `_q90066@116`.
- *
- * @param[in]     method     "CG" (conjugate gradients, for positive-definite A) or "SYMMLQ"
- *                           (A may be indefinite); blanks around it and case ignored, at
- *                           most 20 characters, compared on 2 and 6 characters ("CGS"
- *                           names CG)
- * @param[in]     precon     'N' no preconditioner, 'P' preconditioned by a positive-definite
- *                           M (F11GSF then asks for solves M v = u)
- * @param[in]     sigcmp     'S' estimate sigma_1, the largest singular value of the
- *                           preconditioned matrix, from the Lanczos matrix of the iteration
- *                           (unless SIGMAX > 0 is given): bisection on Sturm counts within
- *                           Gershgorin bounds, over the first MAXITS rows; 'N' do not, except
- *                           that SYMMLQ with ITERM = 2 or an unweighted norm then keeps the
- *                           cheap lower bound max_k ||row k of T||_2 (within sqrt(3) of
- *                           ||T||_2) as SIGMAX
- * @param[in]     norm       norm of the stopping test: '1', 'I' (infinity) or '2'; '2'
- *                           needs ANORM > 0 when ITERM = 1
- * @param[in]     weight     'N' unweighted, 'W' weighted by WGT of F11GSF (not with ITERM =
- *                           2)
- * @param[in]     iterm      stopping test: 1 ||r|| <= tau (||b|| + ||A|| ||x||); 2 (SYMMLQ
- *                           only, NORM = 2) ||r|| <= tau sigma_1 ||x||
- * @param[in]     n          order of A, >= 1
- * @param[in]     tol        tolerance tau, < 1; TOL <= 0 selects sqrt(eps), a positive TOL
- *                           below eps is raised to eps
- * @param[in]     maxitn     largest number of iterations, >= 1
- * @param[in]     anorm      ||A|| in the chosen norm when known (ITERM = 1); <= 0 asks for
- *                           an estimate (norms 1 and I)
- * @param[in]     sigmax     sigma_1 when known (> 0); used when the method needs it
- * @param[in]     sigtol     relative tolerance of the sigma_1 estimate, < 1; <= 0 selects
- *                           0.01
- * @param[in]     maxits     iterations that feed the sigma_1 estimate, 1 <= MAXITS <=
- *                           MAXITN when it is estimated; else not used
- * @param[in]     monit      monitoring frequency: a request IREVCM = 3 every MONIT
- *                           iterations; <= 0 never; <= MAXITN
- * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
- * @param[out]    work       workspace, LWORK complex elements; its first 120 hold the problem
- *                           state between calls, sealed: any change to them before the next
- *                           call is refused by F11GSF (IFAIL 3)
- * @param[in]     lwork      length of WORK, >= 120 here; F11GSF needs >= LWREQ
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     sigcmp_len length of SIGCMP, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 SIGCMP, -4 NORM (or a norm
- *   other than 2 with ITERM = 2), -5 WEIGHT (or W with ITERM = 2), -6 ITERM (or 2 with
- *   CG), -7 N (also when the workspace LWREQ would not fit an int), -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -12 SIGTOL >= 1 and -13 MAXITS
- *   outside [1, MAXITN] (or making LWREQ exceed the int range) when sigma_1 is
- *   estimated, -14 MONIT > MAXITN, -17 LWORK < 120.
- *   A failed set-up leaves WORK unusable for F11GSF.
- * @par Workspace
- * WORK: LWREQ complex elements: CG 120 + 5N, SYMMLQ 120 + 6N, plus 2 MAXITS + 2 when sigma_1 is
- * estimated (SIGCMP = S and no SIGMAX > 0 given).
- * @par Example
- * tests/krylov/symmetric_test.cpp.
+ * @copydetails F11GDF
  */
 KIV_API int KIV_CALL F11GRF(const char* method, const char* precon,             /* _q90066@116 */
                             const char* sigcmp, const char* norm, const char* weight, int iterm,
@@ -737,71 +667,13 @@ KIV_API int KIV_CALL F11GSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v, 
                                  const double* wgt, kiv2_complex* work, const int* lwork, int* ifail);
 
 /**
- * @brief The reverse-communication iteration for a complex Hermitian system set up by
- *        F11GRF.
+ * @brief The reverse-communication iteration for a complex Hermitian system set up by F11GRF.
+ *        Exported as `_q25479@36`.
  *
- * Call first with IREVCM = 0, U = x0 and V = b; after each return do what IREVCM asks and
- * call again with IREVCM unchanged: 1 V = A U; -1 V = A^H U = A U (only while ||A|| is
- * estimated); 2 solve M V = U (preconditioned problems); 3 monitoring: U and V hold the
- * iterate x_k and its residual, F11GTF may be called, both must be left unchanged; 4
- * finished: U holds x, V its residual b - A x. Instead of repeating a request the caller
- * may pass 5 (stop tidily at the next convergence test) or 6 (stop at once). All state
- * lives in WORK. CG declares convergence only after checking the true residual b - A x.
- * SYMMLQ tests the better of its two iterates, the LQ iterate and the CG point (the one
- * whose residual norm is the smaller fraction of its test's right-hand side), and hands
- * that one back; with ITERM = 2 its sigma_1 is the one given, estimated, or the row bound
- * of SIGCMP = N, none of which exceeds the true sigma_1.
+ * As F11GEF(), for a complex Hermitian system: U, V, WORK complex, A^H in place of A^T, F11GRF
+ * in place of F11GDF and F11GTF in place of F11GFF. The text of F11GEF follows.
  *
- * Exported as `_q25479@36`.
- *
- * @param[in,out] irevcm     on entry 0 to start, the last request to go on, 5 or 6 to stop;
- *                           on exit the request: -1, 1, 2, 3 or 4
- * @param[in,out] u          N values: x0 on the first call; the vector a request is applied
- *                           to; on exit at IREVCM = 4 the solution
- * @param[in,out] v          N values: b on the first call; the caller's answer to a
- *                           request; at IREVCM = 4 the residual
- * @param[in]     wgt        N weights of the weighted norm, read only when WEIGHT = W
- * @param[in,out] work       the workspace passed to F11GRF, unchanged by the caller between
- *                           calls
- * @param[in]     lwork      length of WORK, >= LWREQ of F11GRF
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
- * - -6: LWORK < LWREQ (or < 120)
- * - 1: called again after the iteration completed; set up a new problem
- * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
- *   reasonable one may have been
- * - 3: no successful F11GRF before, or WORK(1..120) was changed between calls: the block
- *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
- * - 4: tidy termination requested before convergence
- * - 5: MAXITN iterations without convergence
- * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for
- *   SYMMLQ also Lanczos vectors grown beyond the range of doubles, as a preconditioner
- *   singular to working precision makes them)
- * - 7: CG: A is not positive-definite (a direction p with (p, A p) = 0), or STPLHS or
- *   STPRHS is not finite (an infinity or a NaN in b, U or a returned product); SYMMLQ,
- *   which takes an indefinite A: a breakdown ("Algorithm breakdown at iteration no."), for
- *   the same non-finite values or its scalars beyond the range of doubles
- * - 8: immediate termination requested (IREVCM = 6)
- * - Every failure returns IREVCM = 4; after 2, 4, 5, 6 and 7, U holds the last finite
- *   iterate (x0 at worst) and V its true residual b - A U (one more IREVCM = 1 request may
- *   come before the finish); after 8, V holds the method's last residual.
- * - b = 0 (every entry exactly 0) ends at once with U = V = 0 and IFAIL 0. Norms (the 2-norm
- *   too) are formed without overflow or underflow, and the vectors are kept scaled by a
- *   power of 2 when the first residual is far from 1 in size: s A x = s b runs the same
- *   iterations for s in [1e-150, 1e150].
- * @par Workspace
- * WORK: as set up by F11GRF; its elements 121 to LWREQ are cleared at the first call.
- * @par Example
- * tests/krylov/symmetric_test.cpp.
+ * @copydetails F11GEF
  */
 KIV_API int KIV_CALL F11GSF(int* irevcm, kiv2_complex* u, kiv2_complex* v, const double* wgt, /* _q25479@36 */
                             kiv2_complex* work, int lwork, char* record, int* ifail, int record_len);
@@ -819,41 +691,12 @@ KIV_API int KIV_CALL F11GTF_HOST(int* itn, double* stplhs, double* stprhs,     /
 
 /**
  * @brief Monitoring of the complex Hermitian reverse-communication solver: the iteration
- *        count, the latest stopping test and the sigma_1 estimate.
+ *        count, the latest stopping test and the sigma_1 estimate. Exported as `_q87264@48`.
  *
- * Allowed right after an IREVCM = 3 return of F11GSF or after the iteration has ended. All
- * outputs are 0 on failure.
+ * As F11GFF(), for the complex Hermitian solver: F11GSF in place of F11GEF. The text of F11GFF
+ * follows.
  *
- * Exported as `_q87264@48`.
- *
- * @param[out]    itn        iterations done
- * @param[out]    stplhs     left side of the latest stopping test
- * @param[out]    stprhs     right side of the latest stopping test
- * @param[out]    anorm      ||A|| used (given or estimated)
- * @param[out]    sigmax     sigma_1 used (given or estimated)
- * @param[out]    its        rows of the Lanczos matrix T that fed the sigma_1 estimate: one
- *                           fewer than the iterations recorded (at most MAXITS + 1), since
- *                           the last row only couples them to the next Lanczos vector
- * @param[out]    sigerr     estimated relative error of the sigma_1 estimate: (w + beta |s|)
- *                           / SIGMAX, w the width of the final bisection bracket, beta |s|
- *                           the Lanczos residual bound of the Ritz value (beta the coupling
- *                           to the next vector, s the last component of the Ritz vector); 1
- *                           when only one row is known
- * @param[in]     work       the workspace of F11GSF
- * @param[in]     lwork      length of WORK, >= 120
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - -9: LWORK < 120
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * tests/krylov/symmetric_test.cpp.
+ * @copydetails F11GFF
  */
 KIV_API int KIV_CALL F11GTF(int* itn, double* stplhs, double* stprhs,          /* _q87264@48 */
                             double* anorm, double* sigmax, int* its, double* sigerr,

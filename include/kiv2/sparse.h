@@ -33,15 +33,13 @@ KIV_API int KIV_CALL F11ZAF_HOST(const int* n, int* nnz, double* a, int* irow,  
                                  int* iwork, int* ifail, int dup_len, int zero_len);
 
 /**
- * @brief Sorts a list of entries into valid coordinate storage (CS) of a real matrix,
- *        removing or summing repeated entries and removing zeros as asked.
+ * @brief Sorts a list of entries into valid coordinate storage (CS) of a real matrix, removing
+ *        or summing repeated entries and removing zeros as asked. Exported as `_q38098@56`.
  *
  * Coordinate storage (CS): A, IROW, ICOL hold NNZ entries of a square matrix of order N.
  * Valid storage is sorted by row, then column, without repeated locations. On IFAIL = 1 or
  * 2 nothing has changed. On IFAIL = 3 or 4 the entries are sorted and merged, NNZ is the
  * number left and ISTR is not set.
- *
- * Exported as `_q38098@56`.
  *
  * @param[in]     n          order of the matrix, >= 1
  * @param[in,out] nnz        number of entries, >= 0 (0 gives an empty matrix); on exit the
@@ -144,48 +142,12 @@ KIV_API int KIV_CALL F11ZNF_HOST(const int* n, int* nnz, kiv2_complex* a, int* i
 
 /**
  * @brief Sorts a list of entries into valid coordinate storage (CS) of a complex matrix,
- *        removing or summing repeated entries and removing zeros as asked.
+ *        removing or summing repeated entries and removing zeros as asked. Exported as
+ *        `_q70778@56`.
  *
- * Coordinate storage (CS): A, IROW, ICOL hold NNZ entries of a square matrix of order N.
- * Valid storage is sorted by row, then column, without repeated locations. On IFAIL = 1 or
- * 2 nothing has changed. On IFAIL = 3 or 4 the entries are sorted and merged, NNZ is the
- * number left and ISTR is not set.
+ * As F11ZAF(), with complex values in A. The text of F11ZAF follows.
  *
- * Exported as `_q70778@56`.
- *
- * @param[in]     n          order of the matrix, >= 1
- * @param[in,out] nnz        number of entries, >= 0 (0 gives an empty matrix); on exit the
- *                           number kept
- * @param[in,out] a          the NNZ complex values; on exit in sorted order
- * @param[in,out] irow       the NNZ row indices, each in 1..N; sorted on exit
- * @param[in,out] icol       the NNZ column indices, each in 1..N; sorted on exit
- * @param[in]     dup        repeated locations: 'R' keep the first value, 'S' sum the
- *                           values, 'F' fail
- * @param[in]     zero       zero values (after summing): 'R' remove them, 'K' keep them,
- *                           'F' fail
- * @param[out]    istr       N+1 row starts: row i occupies positions ISTR(i) to ISTR(i+1)-1
- * @param[out]    iwork      workspace of N integers; on exit the number of entries in each
- *                           row
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     dup_len    length of DUP, >= 1 (only its first character is read)
- * @param[in]     zero_len   length of ZERO, >= 1 (only its first character is read)
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - 1: N < 1, NNZ < 0, or DUP or ZERO not one of its letters
- * - 2: a row or column index out of range (indices are checked before the options)
- * - 3: a repeated location with DUP = F
- * - 4: a zero value with ZERO = F
- * @par Workspace
- * IWORK: N integers; ISTR: N+1 integers.
- * @par Example
- * examples/sparse_solve.c; tests/sparse/storage_test.cpp; the kivhost tour stop "Coordinate
- * storage and a product".
+ * @copydetails F11ZAF
  */
 KIV_API int KIV_CALL F11ZNF(int n, int* nnz, kiv2_complex* a, int* irow, int* icol,  /* _q70778@56 */
                             const char* dup, const char* zero, int* istr, int* iwork,
@@ -269,14 +231,13 @@ KIV_API int KIV_CALL F11XAF_HOST(const char* trans, const int* n, const int* nnz
                                  int trans_len, int check_len);
 
 /**
- * @brief y = A x or y = A^T x for a real matrix in coordinate storage (CS).
+ * @brief y = A x or y = A^T x for a real matrix in coordinate storage (CS). Exported as
+ *        `_q36382@56`.
  *
  * Coordinate storage (CS): A, IROW, ICOL hold NNZ entries of a square matrix of order N.
  * Valid storage is sorted by row, then column, without repeated locations. With CHECK = N
  * the order is trusted but every index is still kept within 1..N. Y is not computed on
  * error (the host wrapper leaves it poisoned).
- *
- * Exported as `_q36382@56`.
  *
  * @param[in]     trans      'N' y = A x, 'T' y = A^T x
  * @param[in]     n          order of A, >= 1
@@ -323,13 +284,12 @@ KIV_API int KIV_CALL F11XEF_HOST(const int* n, const int* nnz, const double* a, 
                                  const double* x, double* y, int* ifail, int check_len);
 
 /**
- * @brief y = A x for a real symmetric matrix in symmetric coordinate storage (SCS).
+ * @brief y = A x for a real symmetric matrix in symmetric coordinate storage (SCS). Exported
+ *        as `_q65037@48`.
  *
  * Symmetric coordinate storage (SCS) holds the lower triangle (ICOL(k) <= IROW(k)) of a
  * symmetric or Hermitian matrix, sorted by row, then column, without repeated locations. An
  * off-diagonal entry acts in both triangles. Y is not computed on error.
- *
- * Exported as `_q65037@48`.
  *
  * @param[in]     n          order of A, >= 1
  * @param[in]     nnz        number of entries, 1 <= NNZ <= N(N+1)/2
@@ -374,41 +334,13 @@ KIV_API int KIV_CALL F11XNF_HOST(const char* trans, const int* n, const int* nnz
                                  int* ifail, int trans_len, int check_len);
 
 /**
- * @brief y = A x or y = A^H x for a complex matrix in coordinate storage (CS).
+ * @brief y = A x or y = A^H x for a complex matrix in coordinate storage (CS). Exported as
+ *        `_q74286@56`.
  *
- * Coordinate storage (CS): A, IROW, ICOL hold NNZ entries of a square matrix of order N.
- * Valid storage is sorted by row, then column, without repeated locations. With CHECK = N
- * the order is trusted but every index is still kept within 1..N. Y is not computed on
- * error (the host wrapper leaves it poisoned).
+ * As F11XAF(), with complex A, X and Y, and TRANS = 'T' giving y = A^H x (the conjugate
+ * transpose) in place of A^T x. The text of F11XAF follows.
  *
- * Exported as `_q74286@56`.
- *
- * @param[in]     trans      'N' y = A x, 'T' y = A^H x (the conjugate transpose)
- * @param[in]     n          order of A, >= 1
- * @param[in]     nnz        number of entries, 1 <= NNZ <= N^2
- * @param[in]     a          the NNZ complex values
- * @param[in]     irow       the NNZ row indices, 1..N, sorted
- * @param[in]     icol       the NNZ column indices, 1..N, sorted within a row
- * @param[in]     check      'C' check the storage first, 'N' trust its order
- * @param[in]     x          the vector x, N complex values
- * @param[out]    y          the product, N complex values
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     trans_len  length of TRANS, >= 1 (only its first character is read)
- * @param[in]     check_len  length of CHECK, >= 1 (only its first character is read)
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK or TRANS not one of its letters (CHECK is read first)
- * - 2: N < 1, NNZ < 1 or NNZ > N^2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
+ * @copydetails F11XAF
  */
 KIV_API int KIV_CALL F11XNF(const char* trans, int n, int nnz, const kiv2_complex* a, /* _q74286@56 */
                             const int* irow, const int* icol, const char* check,
@@ -430,38 +362,12 @@ KIV_API int KIV_CALL F11XSF_HOST(const int* n, const int* nnz, const kiv2_comple
 
 /**
  * @brief y = A x for a complex Hermitian matrix in symmetric coordinate storage (SCS).
+ *        Exported as `_q19079@48`.
  *
- * Symmetric coordinate storage (SCS) holds the lower triangle (ICOL(k) <= IROW(k)) of a
- * symmetric or Hermitian matrix, sorted by row, then column, without repeated locations. An
- * off-diagonal entry a acts as a below the diagonal and conj(a) above. Y is not computed on
- * error.
+ * As F11XEF(), with complex A, X and Y, the matrix Hermitian: a stored off-diagonal entry a
+ * acts as a below the diagonal and conj(a) above. The text of F11XEF follows.
  *
- * Exported as `_q19079@48`.
- *
- * @param[in]     n          order of A, >= 1
- * @param[in]     nnz        number of entries, 1 <= NNZ <= N(N+1)/2
- * @param[in]     a          the NNZ complex values
- * @param[in]     irow       the NNZ row indices, 1..N, sorted
- * @param[in]     icol       the NNZ column indices, 1..IROW(k), sorted within a row
- * @param[in]     check      'C' check the storage first, 'N' trust its order
- * @param[in]     x          the vector x, N complex values
- * @param[out]    y          the product, N complex values
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     check_len  length of CHECK, >= 1 (only its first character is read)
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - 1: CHECK not C or N
- * - 2: N < 1, NNZ < 1 or NNZ > N(N+1)/2
- * - 3: an index out of range, an entry out of order or a repeated location
- * @par Example
- * examples/sparse_solve.c; tests/sparse/products_test.cpp; the kivhost tour stop
- * "Coordinate storage and a product".
+ * @copydetails F11XEF
  */
 KIV_API int KIV_CALL F11XSF(int n, int nnz, const kiv2_complex* a, const int* irow,  /* _q19079@48 */
                             const int* icol, const char* check, const kiv2_complex* x,
