@@ -32,14 +32,12 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
 
 /**
  * @brief Sets up a real nonsymmetric system A x = b for the reverse-communication solver
- *        F11BEF.
+ *        F11BEF. Exported as `_q60787@100`.
  *
- * Checks the options and writes the problem into the state block WORK(1..100); call F11BEF
- * next. The stopping test with ITERM = 1 is ||r|| <= tau (||b|| + ||A|| ||x||), with ITERM
- * = 2 ||r|| <= tau sigma_1 ||x|| (2-norm). Calling again starts a new problem in the same
- * WORK.
- *
- * Exported as `_q60787@100`.
+ * Checks the options and writes the problem into the state block at the head of WORK (100
+ * elements; 120 for the complex routines); call F11BEF next. The stopping test with ITERM =
+ * 1 is ||r|| <= tau (||b|| + ||A|| ||x||), with ITERM = 2 ||r|| <= tau sigma_1 ||x||
+ * (2-norm). Calling again starts a new problem in the same WORK.
  *
  * @param[in]     method     "RGMRES", "CGS", "BICGSTAB" or "TFQMR" (blanks around it and
  *                           case ignored; at most 20 characters)
@@ -63,10 +61,10 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  * @param[in]     monit      monitoring frequency: a request IREVCM = 3 every MONIT
  *                           iterations; <= 0 never; <= MAXITN
  * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
- * @param[out]    work       workspace, LWORK elements; its first 100 hold the problem state
- *                           between calls, sealed: any change to them before the next call
- *                           is refused by F11BEF (IFAIL 3)
- * @param[in]     lwork      length of WORK, >= 100 here; F11BEF needs >= LWREQ
+ * @param[out]    work       workspace, LWORK elements; its state block (the first 100, 120
+ *                           complex) holds the problem between calls, sealed: any change to
+ *                           it before the next call is refused by F11BEF (IFAIL 3)
+ * @param[in]     lwork      length of WORK, >= the state block here; F11BEF needs >= LWREQ
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
  *                           its values
@@ -84,12 +82,12 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  *   2), -5 ITERM (or 2 with TFQMR or a norm other than 2), -6 N (also when the
  *   workspace LWREQ would not fit an int), -7 M, -8 TOL >= 1, -9
  *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX <= 0 with ITERM = 2 and
- *   CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK < 100. A failed set-up leaves WORK
- *   unusable for F11BEF.
+ *   CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK shorter than the state block. A failed
+ *   set-up leaves WORK unusable for F11BEF.
  * @par Workspace
- * WORK: LWREQ elements: RGMRES: 100 + N(M+3) + M(M+5) + 1; CGS: 100 + 7N; BICGSTAB: 100 +
- * (2N+M)(M+2), plus N when ITERM = 2 or (preconditioned and M > 1), plus N more when M > 1
- * and ITERM = 2; TFQMR: 100 + 10N.
+ * WORK: LWREQ elements, with s the state block's length (100; 120 complex): RGMRES: s +
+ * N(M+3) + M(M+5) + 1; CGS: s + 7N; BICGSTAB: s + (2N+M)(M+2), plus N when ITERM = 2 or
+ * (preconditioned and M > 1), plus N more when M > 1 and ITERM = 2; TFQMR: s + 10N.
  * @par Example
  * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
  * tests/krylov/protocol_test.cpp.
@@ -111,17 +109,16 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
                                  const double* wgt, double* work, const int* lwork, int* ifail);
 
 /**
- * @brief The reverse-communication iteration for a real system set up by F11BDF.
+ * @brief The reverse-communication iteration for a real system set up by F11BDF. Exported as
+ *        `_q61541@36`.
  *
  * Call first with IREVCM = 0, U = x0 and V = b; after each return do what IREVCM asks and
- * call again with IREVCM unchanged: 1 V = A U; -1 V = A^T U (only while ||A|| is
- * estimated); 2 solve M V = U (preconditioned problems); 3 monitoring: U and V hold the
+ * call again with IREVCM unchanged: 1 V = A U; -1 V = A^T U (A^H U, the conjugate
+ * transpose, for a complex A) (only while ||A|| is estimated); 2 solve M V = U (preconditioned problems); 3 monitoring: U and V hold the
  * iterate x_k and its residual, F11BFF may be called, both must be left unchanged; 4
  * finished: U holds x, V its residual b - A x. Instead of repeating a request the caller
  * may pass 5 (stop tidily at the next convergence test) or 6 (stop at once). All state
  * lives in WORK.
- *
- * Exported as `_q61541@36`.
  *
  * @param[in,out] irevcm     on entry 0 to start, the last request to go on, 5 or 6 to stop;
  *                           on exit the request: -1, 1, 2, 3 or 4
@@ -143,11 +140,11 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
  * @return the final IFAIL
  * @par IFAIL
  * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
- * - -6: LWORK < LWREQ (or < 100)
+ * - -6: LWORK < LWREQ (or shorter than the state block)
  * - 1: called again after the iteration completed; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
- * - 3: no successful F11BDF before, or WORK(1..100) was changed between calls: the block
+ * - 3: no successful F11BDF before, or the state block of WORK was changed between calls: the block
  *   carries a check value, so any change is refused, even to a value in range (a copy of
  *   the whole WORK to another array carries on)
  * - 4: tidy termination requested before convergence
@@ -184,12 +181,10 @@ KIV_API int KIV_CALL F11BFF_HOST(int* itn, double* stplhs, double* stprhs,     /
 
 /**
  * @brief Monitoring of the real reverse-communication solver: the iteration count and the
- *        latest stopping test.
+ *        latest stopping test. Exported as `_q20790@40`.
  *
  * Allowed right after an IREVCM = 3 return of F11BEF or after the iteration has ended. All
  * outputs are 0 on failure.
- *
- * Exported as `_q20790@40`.
  *
  * @param[out]    itn        iterations done
  * @param[out]    stplhs     left side of the latest stopping test, ||r_k||
@@ -197,7 +192,7 @@ KIV_API int KIV_CALL F11BFF_HOST(int* itn, double* stplhs, double* stprhs,     /
  * @param[out]    anorm      ||A|| used (given or estimated)
  * @param[out]    sigmax     sigma_1 used for ITERM = 2 (given or estimated)
  * @param[in]     work       the workspace of F11BEF
- * @param[in]     lwork      length of WORK, >= 100
+ * @param[in]     lwork      length of WORK, >= the state block (100; 120 complex)
  * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
  *                           else the routine name, the error number, the message label and
  *                           its values
@@ -207,7 +202,7 @@ KIV_API int KIV_CALL F11BFF_HOST(int* itn, double* stplhs, double* stprhs,     /
  * @param[in]     record_len length of RECORD: 200
  * @return the final IFAIL
  * @par IFAIL
- * - -7: LWORK < 100
+ * - -7: LWORK shorter than the state block
  * - 1: called out of sequence, or the state block in WORK was altered
  * @par Example
  * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
@@ -236,57 +231,12 @@ KIV_API int KIV_CALL F11BRF_HOST(const char* method, const char* precon,       /
 
 /**
  * @brief Sets up a complex nonsymmetric system A x = b for the reverse-communication solver
- *        F11BSF.
+ *        F11BSF. Exported as `_q63532@100`.
  *
- * As F11BDF, with complex WORK whose first 120 elements hold the problem state.
+ * As F11BDF(), for a complex system: WORK complex (LWORK and LWREQ count complex elements),
+ * its state block 120 elements, and F11BSF in place of F11BEF. The text of F11BDF follows.
  *
- * Exported as `_q63532@100`.
- *
- * @param[in]     method     "RGMRES", "CGS", "BICGSTAB" or "TFQMR" (blanks around it and
- *                           case ignored; at most 20 characters)
- * @param[in]     precon     'N' no preconditioner, 'P' preconditioned (F11BEF then asks for
- *                           solves M v = u)
- * @param[in]     norm       norm of the stopping test: '1', 'I' (infinity) or '2'; '2'
- *                           needs ANORM > 0 when ITERM = 1
- * @param[in]     weight     'N' unweighted, 'W' weighted by WGT of F11BEF (not with ITERM =
- *                           2)
- * @param[in]     iterm      stopping test, 1 or 2 (2 needs NORM = 2; not with TFQMR)
- * @param[in]     n          order of A, >= 1
- * @param[in]     m          RGMRES: restart length, 1 <= M <= min(50, N); BICGSTAB: the
- *                           order l, 1 <= M <= min(10, N); ignored by CGS and TFQMR
- * @param[in]     tol        tolerance tau, < 1; TOL <= 0 selects sqrt(eps), a positive TOL
- *                           below eps is raised to eps
- * @param[in]     maxitn     largest number of iterations, >= 1
- * @param[in]     anorm      ||A|| in the chosen norm when known; <= 0 asks for an estimate
- *                           (ITERM = 1, norms 1 and I)
- * @param[in]     sigmax     largest singular value of the preconditioned matrix for ITERM =
- *                           2; <= 0 asks for an estimate (RGMRES only)
- * @param[in]     monit      monitoring frequency: a request IREVCM = 3 every MONIT
- *                           iterations; <= 0 never; <= MAXITN
- * @param[out]    lwreq      the minimum LWORK for this problem (0 when a check fails)
- * @param[out]    work       complex workspace, LWORK elements; its first 120 hold the
- *                           problem state between calls, sealed: any change to them before
- *                           the next call is refused by F11BSF (IFAIL 3)
- * @param[in]     lwork      length of WORK, >= 120 here; F11BSF needs >= LWREQ
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     method_len length of METHOD, >= 1 (only its first character is read)
- * @param[in]     precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]     norm_len   length of NORM, >= 1 (only its first character is read)
- * @param[in]     weight_len length of WEIGHT, >= 1 (only its first character is read)
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - -i: argument i is illegal, as for F11BDF; -15 LWORK < 120
- * @par Workspace
- * WORK: LWREQ complex elements, the F11BDF values with 120 in place of 100.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
+ * @copydetails F11BDF
  */
 KIV_API int KIV_CALL F11BRF(const char* method, const char* precon, const char* norm, /* _q63532@100 */
                             const char* weight, int iterm, int n, int m, double tol, int maxitn,
@@ -307,42 +257,14 @@ KIV_API int KIV_CALL F11BSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v, 
                                  int* ifail);
 
 /**
- * @brief The reverse-communication iteration for a complex system set up by F11BRF.
+ * @brief The reverse-communication iteration for a complex system set up by F11BRF. Exported
+ *        as `_q20065@36`.
  *
- * Call first with IREVCM = 0, U = x0 and V = b; after each return do what IREVCM asks and
- * call again with IREVCM unchanged: 1 V = A U; -1 V = A^H U (the conjugate transpose) (only
- * while ||A|| is estimated); 2 solve M V = U (preconditioned problems); 3 monitoring: U and
- * V hold the iterate x_k and its residual, F11BTF may be called, both must be left
- * unchanged; 4 finished: U holds x, V its residual b - A x. Instead of repeating a request
- * the caller may pass 5 (stop tidily at the next convergence test) or 6 (stop at once). All
- * state lives in WORK.
+ * As F11BEF(), for a complex system: U, V and WORK complex, A^H in place of A^T, a state
+ * block of 120 elements, F11BRF in place of F11BDF and F11BTF in place of F11BFF. The text
+ * of F11BEF follows.
  *
- * Exported as `_q20065@36`.
- *
- * @param[in,out] irevcm     on entry 0 to start, the last request to go on, 5 or 6 to stop;
- *                           on exit the request: -1, 1, 2, 3 or 4
- * @param[in,out] u          N complex values: x0 on the first call; the vector a request is
- *                           applied to; on exit at IREVCM = 4 the solution
- * @param[in,out] v          N complex values: b on the first call; the caller's answer to a
- *                           request; at IREVCM = 4 the residual
- * @param[in]     wgt        N weights of the weighted norm, read only when WEIGHT = W
- * @param[in,out] work       the complex workspace passed to F11BRF
- * @param[in]     lwork      length of WORK, >= LWREQ of F11BRF (and >= 120)
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - As F11BEF, with F11BRF in place of F11BDF; -6 also when LWORK < 120.
- * @par Workspace
- * WORK: as set up by F11BRF.
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
+ * @copydetails F11BEF
  */
 KIV_API int KIV_CALL F11BSF(int* irevcm, kiv2_complex* u, kiv2_complex* v,     /* _q20065@36 */
                             const double* wgt, kiv2_complex* work, int lwork, char* record,
@@ -361,34 +283,12 @@ KIV_API int KIV_CALL F11BTF_HOST(int* itn, double* stplhs, double* stprhs,     /
 
 /**
  * @brief Monitoring of the complex reverse-communication solver: the iteration count and
- *        the latest stopping test.
+ *        the latest stopping test. Exported as `_q70118@40`.
  *
- * Allowed right after an IREVCM = 3 return of F11BSF or after the iteration has ended. All
- * outputs are 0 on failure.
+ * As F11BFF(), for the complex solver: WORK complex with a state block of 120 elements, and
+ * F11BSF in place of F11BEF. The text of F11BFF follows.
  *
- * Exported as `_q70118@40`.
- *
- * @param[out]    itn        iterations done
- * @param[out]    stplhs     left side of the latest stopping test, ||r_k||
- * @param[out]    stprhs     right side of the latest stopping test
- * @param[out]    anorm      ||A|| used (given or estimated)
- * @param[out]    sigmax     sigma_1 used for ITERM = 2 (given or estimated)
- * @param[in]     work       the complex workspace of F11BSF
- * @param[in]     lwork      length of WORK, >= 120
- * @param[out]    record     the message record, at least 200 characters: "NONE" on success,
- *                           else the routine name, the error number, the message label and
- *                           its values
- * @param[in,out] ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                           conventions of kiv2.h); on exit 0 or an error number listed
- *                           under IFAIL
- * @param[in]     record_len length of RECORD: 200
- * @return the final IFAIL
- * @par IFAIL
- * - -7: LWORK < 120
- * - 1: called out of sequence, or the state block in WORK was altered
- * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
- * tests/krylov/protocol_test.cpp.
+ * @copydetails F11BFF
  */
 KIV_API int KIV_CALL F11BTF(int* itn, double* stplhs, double* stprhs,          /* _q70118@40 */
                             double* anorm, double* sigmax, const kiv2_complex* work, int lwork,
