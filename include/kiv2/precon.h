@@ -85,7 +85,7 @@ KIV_API int KIV_CALL F11DAF_HOST(const int* n, const int* nnz, double* a,       
  * IWORK: 7N+2 integers; the factor needs NNZFAC positions behind NNZ in A, IROW and ICOL. A
  * requirement beyond the int range is reported as too small.
  * @par Example
- * tests/precon/ilu_test.cpp; the kivhost tour stop "Incomplete LU".
+ * tests/precon/ilu_test.cpp; the kivhost tour stop "Incomplete LU" (real).
  */
 KIV_API int KIV_CALL F11DAF(int n, int nnz, double* a, int la, int* irow, int* icol, /* _q35085@96 */
                             int lfill, double dtol, const char* pstrat, const char* milu,
@@ -213,49 +213,13 @@ KIV_API int KIV_CALL F11DNF_HOST(const int* n, const int* nnz, kiv2_complex* a, 
                                  int* npvmod, int* iwork, const int* liwork, int* ifail,
                                  int pstrat_len, int milu_len);
 /**
- * @brief Complex twin of F11DAF: magnitudes are moduli, a replaced pivot is 1 + 0i.
+ * @brief Incomplete LU factorisation M = P L D U Q of a complex sparse matrix in coordinate
+ *        storage, appended to A, IROW, ICOL behind the matrix.
  *
- * @param[in]      n          order of A, >= 1
- * @param[in]      nnz        entries of A, 1 <= NNZ <= N*N
- * @param[in,out]  a          complex: A(1..NNZ): the matrix, sorted by row then column without
- *                            repeated locations (returned unchanged); A(NNZ+1..NNZ+NNZFAC)
- *                            receives the factor
- * @param[in]      la         length of A, IROW and ICOL, >= 2*NNZ
- * @param[in,out]  irow       row indices of A (1..NNZ, returned unchanged); the factor's
- *                            behind them
- * @param[in,out]  icol       column indices of A (1..NNZ, returned unchanged); the factor's
- *                            behind them
- * @param[in]      lfill      >= 0: largest level of fill; < 0: fill is controlled by DTOL
- *                            alone
- * @param[in]      dtol       drop tolerance relative to max |A(i,j)|, >= 0 when LFILL < 0
- * @param[in]      pstrat     'N' no pivoting, 'U' pivots given in IPIVP and IPIVQ, 'P' partial
- *                            (column) pivoting, 'C' complete pivoting
- * @param[in]      milu       'M' modified factorisation (row sums kept), 'N' none
- * @param[in,out]  ipivp      row permutation, N elements: input with PSTRAT = 'U' (a
- *                            permutation of 1..N), output always
- * @param[in,out]  ipivq      column permutation, N elements: as IPIVP
- * @param[out]     istr       ISTR(1..N+1): position of the first factor entry of each row;
- *                            ISTR(N+1) is one past the last
- * @param[out]     idiag      IDIAG(1..N): position of each factor row's diagonal entry
- * @param[out]     nnzfac     number of factor entries
- * @param[out]     npvmod     pivots replaced by 1; -1 when none was but a row was recomputed
- *                            without dropping
- * @param[out]     iwork      workspace, LIWORK elements
- * @param[in]      liwork     length of IWORK, >= 7N+2
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      pstrat_len length of PSTRAT, >= 1 (only its first character is read)
- * @param[in]      milu_len   length of MILU, >= 1 (only its first character is read)
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DAF.
- * @par Workspace
- * As F11DAF.
+ * As F11DAF(), for a complex matrix: A complex, magnitudes are moduli and a replaced pivot is
+ * 1 + 0i. The text of F11DAF follows.
+ *
+ * @copydetails F11DAF
  */
 KIV_API int KIV_CALL F11DNF(int n, int nnz, kiv2_complex* a, int la, int* irow,   /* _q68468@96 */
                             int* icol, int lfill, double dtol, const char* pstrat,
@@ -263,44 +227,12 @@ KIV_API int KIV_CALL F11DNF(int n, int nnz, kiv2_complex* a, int la, int* irow, 
                             int* nnzfac, int* npvmod, int* iwork, int liwork, char* record,
                             int* ifail, int pstrat_len, int milu_len, int record_len);
 /**
- * @brief Complex factorisation kernel, as F11DAZ.
+ * @brief Factorisation kernel of F11DNF on checked arguments, as F11DAZ() for a complex
+ *        matrix.
  *
- * @param[in]      n         order of A, >= 1
- * @param[in]      nnz       entries of A, 1 <= NNZ <= N*N
- * @param[in,out]  a         complex: A(1..NNZ): the matrix, sorted by row then column without
- *                           repeated locations (returned unchanged); A(NNZ+1..NNZ+NNZFAC)
- *                           receives the factor
- * @param[in]      la        length of A, IROW and ICOL, >= 2*NNZ
- * @param[in,out]  irow      as IROW of F11DAF (IROW of factor entries holds their levels
- *                           during the call)
- * @param[in,out]  icol      column indices of A (1..NNZ, returned unchanged); the factor's
- *                           behind them
- * @param[in]      lfill     >= 0: largest level of fill; < 0: fill is controlled by DTOL alone
- * @param[in]      tau_drop  absolute drop threshold, >= 0
- * @param[in]      tau_pivot small-pivot threshold, >= 0
- * @param[in]      omega     compensation weight: 1 (modified factorisation) or 0
- * @param[in]      pstrat    'N', 'U', 'P' or 'C' as a character code
- * @param[in,out]  ipivp     row permutation, N elements: input with PSTRAT = 'U' (a
- *                           permutation of 1..N), output always
- * @param[in,out]  ipivq     column permutation, N elements: as IPIVP
- * @param[out]     istr      ISTR(1..N+1): position of the first factor entry of each row;
- *                           ISTR(N+1) is one past the last
- * @param[out]     idiag     IDIAG(1..N): position of each factor row's diagonal entry
- * @param[out]     nnzfac    number of factor entries
- * @param[out]     npvmod    pivots replaced by 1; -1 when none was but a row was recomputed
- *                           without dropping
- * @param[out]     rowstart  part of IWORK of F11DAF, N+1 elements
- * @param[out]     colhead   part of IWORK, N elements
- * @param[out]     count     part of IWORK, N elements
- * @param[out]     heap      part of IWORK, N elements
- * @param[out]     heappos   part of IWORK, N elements
- * @param[out]     spare     part of IWORK, N elements
- * @param[out]     step      part of IWORK, N elements
- * @return 0, or 4 when the factor does not fit in LA
- * @par IFAIL
- * Not an argument: the result is the error number (0 or 4) for F11DAF to report.
- * @par Workspace
- * As F11DAZ.
+ * A complex, magnitudes moduli; F11DNF in place of F11DAF. The text of F11DAZ follows.
+ *
+ * @copydetails F11DAZ
  */
 KIV_API int KIV_CALL F11DNZ(int n, int nnz, kiv2_complex* a, int la, int* irow,   /* _q30453@108 */
                             int* icol, int lfill, double tau_drop, double tau_pivot,
@@ -321,36 +253,13 @@ KIV_API int KIV_CALL F11DPF_HOST(const char* trans, const int* n,               
                                  const int* idiag, const char* check, const kiv2_complex* y,
                                  kiv2_complex* x, int* ifail, int trans_len, int check_len);
 /**
- * @brief Complex twin of F11DBF, with the factor of F11DNF; TRANS = 'T' is the plain
- *        transpose.
+ * @brief Solves M x = y or M^T x = y with the incomplete LU factor of F11DNF.
  *
- * @param[in]      trans      'N' solves M x = y, 'T' solves M^T x = y
- * @param[in]      n          order, >= 1
- * @param[in]      a          complex: the factor as F11DAF returned it, LA elements
- * @param[in]      la         length of A, IROW and ICOL, >= 1
- * @param[in]      irow       row indices as F11DAF returned them, LA elements
- * @param[in]      icol       column indices as F11DAF returned them, LA elements
- * @param[in,out]  ipivp      row permutation from F11DAF, N elements (its sign bits are
- *                            borrowed during the call and restored)
- * @param[in,out]  ipivq      column permutation from F11DAF, N elements (as IPIVP)
- * @param[in]      istr       factor row starts from F11DAF, N+1 elements
- * @param[in]      idiag      factor diagonal positions from F11DAF, N elements
- * @param[in]      check      'C' checks the factor first, 'N' does not (the accesses are still
- *                            kept in range)
- * @param[in]      y          complex: right-hand side, N elements
- * @param[out]     x          complex: solution, N elements
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      trans_len  length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len  length of CHECK, >= 1 (only its first character is read)
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DBF.
+ * As F11DBF(), for a complex factor: A, Y and X complex, the factor of F11DNF in place of
+ * that of F11DAF; TRANS = 'T' is the plain transpose, not the conjugate one. The text of
+ * F11DBF follows.
+ *
+ * @copydetails F11DBF
  */
 KIV_API int KIV_CALL F11DPF(const char* trans, int n, const kiv2_complex* a,       /* _q30245@72 */
                             int la, const int* irow, const int* icol, int* ipivp, int* ipivq,
@@ -375,7 +284,8 @@ KIV_API int KIV_CALL F11DDF_HOST(const char* trans, const int* n, const int* nnz
  * @brief SSOR preconditioner solve M x = y or M^T x = y, with M = (D + w L) D^-1 (D + w U) /
  *        (w (2 - w)) for A = D + L + U.
  *
- * @param[in]      trans      'N' solves M x = y, 'T' solves M^T x = y
+ * @param[in]      trans      'N' solves M x = y, 'T' solves M^T x = y (M^H x = y, the
+ *                            conjugate transpose, for a complex A)
  * @param[in]      n          order, >= 1
  * @param[in]      nnz        entries of A, 1 <= NNZ <= N*N
  * @param[in]      a          A in sorted CS storage, NNZ elements, every row with its diagonal
@@ -428,36 +338,13 @@ KIV_API int KIV_CALL F11DRF_HOST(const char* trans, const int* n, const int* nnz
                                  const char* check, const kiv2_complex* y, kiv2_complex* x,
                                  int* iwork, int* ifail, int trans_len, int check_len);
 /**
- * @brief Complex twin of F11DDF; TRANS = 'T' solves with the conjugate transpose M^H.
+ * @brief SSOR preconditioner solve M x = y or M^H x = y for a complex matrix in coordinate
+ *        storage.
  *
- * @param[in]      trans      'N' solves M x = y, 'T' solves M^T x = y
- * @param[in]      n          order, >= 1
- * @param[in]      nnz        entries of A, 1 <= NNZ <= N*N
- * @param[in]      a          complex: A in sorted CS storage, NNZ elements, every row with its
- *                            diagonal entry
- * @param[in]      irow       row indices, NNZ elements, 1..N
- * @param[in]      icol       column indices, NNZ elements, 1..N
- * @param[in]      dinv       complex: dINV(i) = 1/A(i,i), N elements, taken as given
- * @param[in]      omega      relaxation parameter, 0 < OMEGA < 2 (checked with CHECK = 'C')
- * @param[in]      check      'C' checks A and OMEGA first, 'N' does not (indices are still
- *                            kept within 1..N)
- * @param[in]      y          complex: right-hand side, N elements
- * @param[out]     x          complex: solution, N elements
- * @param[out]     iwork      workspace, 2N+1 elements: row starts, then diagonal positions
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      trans_len  length of TRANS, >= 1 (only its first character is read)
- * @param[in]      check_len  length of CHECK, >= 1 (only its first character is read)
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DDF.
- * @par Workspace
- * As F11DDF.
+ * As F11DDF(), for a complex matrix: A, DINV, Y and X complex, and TRANS = 'T' solves with
+ * the conjugate transpose M^H. The text of F11DDF follows.
+ *
+ * @copydetails F11DDF
  */
 KIV_API int KIV_CALL F11DRF(const char* trans, int n, int nnz,                   /* _q28158@72 */
                             const kiv2_complex* a, const int* irow, const int* icol,
@@ -484,8 +371,9 @@ KIV_API int KIV_CALL F11DKF_HOST(const char* store, const char* trans,          
  *        x = 0: x1 = D^-1 y, x(k+1) = D^-1 (y - (A - D) x(k)).
  *
  * @param[in]      store      'N' CS storage of a general matrix; 'S' SCS storage (lower
- *                            triangle) of a symmetric matrix
- * @param[in]      trans      'N' iterates with A, 'T' with A^T (ignored with STORE = 'S')
+ *                            triangle) of a symmetric matrix (Hermitian for a complex A)
+ * @param[in]      trans      'N' iterates with A, 'T' with A^T (A^H for a complex A; ignored
+ *                            with STORE = 'S')
  * @param[in]      init       'I' computes DIAG from A; 'N' DIAG holds it from an earlier call
  * @param[in]      niter      number of iterations, >= 1
  * @param[in]      n          order, >= 1
@@ -543,41 +431,13 @@ KIV_API int KIV_CALL F11DXF_HOST(const char* store, const char* trans,          
                                  int* ifail, int store_len, int trans_len, int init_len,
                                  int check_len);
 /**
- * @brief Complex twin of F11DKF: TRANS = 'T' iterates on A^H, STORE = 'S' holds a Hermitian
- *        matrix.
+ * @brief Preconditioner of NITER Jacobi iterations on a complex system A x = y (or the
+ *        conjugate-transposed one) from x = 0.
  *
- * @param[in]      store      'N' CS storage of a general matrix; 'S' SCS storage (lower
- *                            triangle) of a symmetric matrix
- * @param[in]      trans      'N' iterates with A, 'T' with A^T (ignored with STORE = 'S')
- * @param[in]      init       'I' computes DIAG from A; 'N' DIAG holds it from an earlier call
- * @param[in]      niter      number of iterations, >= 1
- * @param[in]      n          order, >= 1
- * @param[in]      nnz        entries, 1 <= NNZ <= N*N (N(N+1)/2 with STORE = 'S')
- * @param[in]      a          complex: the matrix, sorted, NNZ elements
- * @param[in]      irow       row indices, NNZ elements, 1..N
- * @param[in]      icol       column indices, NNZ elements, 1..N
- * @param[in]      check      'C' checks the storage (and a given DIAG) first, 'N' does not
- * @param[in]      y          complex: right-hand side, N elements
- * @param[out]     x          complex: result, N elements
- * @param[in,out]  diag       complex: the diagonal of A, N elements: output with INIT = 'I',
- *                            input with INIT = 'N'
- * @param[out]     work       complex: workspace, N elements
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      store_len  length of STORE, >= 1 (only its first character is read)
- * @param[in]      trans_len  length of TRANS, >= 1 (only its first character is read)
- * @param[in]      init_len   length of INIT, >= 1 (only its first character is read)
- * @param[in]      check_len  length of CHECK, >= 1 (only its first character is read)
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DKF.
- * @par Workspace
- * As F11DKF.
+ * As F11DKF(), for a complex matrix: A, Y, X, DIAG and WORK complex, TRANS = 'T' iterates on
+ * A^H, and STORE = 'S' holds a Hermitian matrix. The text of F11DKF follows.
+ *
+ * @copydetails F11DKF
  */
 KIV_API int KIV_CALL F11DXF(const char* store, const char* trans, const char* init, /* _q97772@84 */
                             int niter, int n, int nnz, const kiv2_complex* a, const int* irow,
@@ -630,8 +490,8 @@ KIV_API int KIV_CALL F11DCF_HOST(const char* method, const int* n, const int* nn
  * @param[out]     resnrm     infinity norm of the final residual
  * @param[out]     nits       iterations done
  * @param[out]     work       workspace, LWORK elements
- * @param[in]      lwork      length of WORK: RGMRES M(M+N+5)+4N+101; CGS 8N+100; BICGSTAB
- *                            M(M+2)+2N(M+3)+100; TFQMR 11N+100
+ * @param[in]      lwork      length of WORK, with s = 100 (120 for a complex A): RGMRES
+ *                            M(M+N+5)+4N+s+1; CGS 8N+s; BICGSTAB M(M+2)+2N(M+3)+s; TFQMR 11N+s
  * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
  *                            else the routine name, the error number, the message label and
  *                            its values
@@ -650,10 +510,10 @@ KIV_API int KIV_CALL F11DCF_HOST(const char* method, const int* n, const int* nn
  * - 6: breakdown
  * - 7: an unexpected failure of an inner routine
  * @par Workspace
- * WORK: LWORK elements as above (complex twin: its constant term is 120 instead of 100, 121
- * for RGMRES); a requirement beyond the int range is too small for any LWORK.
+ * WORK: LWORK elements as above; a requirement beyond the int range is too small for any
+ * LWORK.
  * @par Example
- * tests/precon/drivers_test.cpp; the kivhost tour stop "Incomplete LU".
+ * tests/precon/drivers_test.cpp; the kivhost tour stop "Incomplete LU" (real).
  */
 KIV_API int KIV_CALL F11DCF(const char* method, int n, int nnz, const double* a,   /* _q39635@100 */
                             int la, const int* irow, const int* icol, int* ipivp, int* ipivq,
@@ -677,46 +537,14 @@ KIV_API int KIV_CALL F11DQF_HOST(const char* method, const int* n, const int* nn
                                  double* resnrm, int* nits, kiv2_complex* work,
                                  const int* lwork, int* ifail, int method_len);
 /**
- * @brief Complex twin of F11DCF, with the factor of F11DNF. LWORK counts complex values and
- *        its constant term is 120 instead of 100 (101 for RGMRES becomes 121).
+ * @brief Solves a complex nonsymmetric sparse system A x = b with RGMRES, CGS, BICGSTAB or
+ *        TFQMR, preconditioned by the incomplete LU factor of F11DNF, in one call.
  *
- * @param[in]      method     "RGMRES", "CGS", "BICGSTAB" or "TFQMR" (case and surrounding
- *                            blanks ignored)
- * @param[in]      n          order, >= 1
- * @param[in]      nnz        entries of A, 1 <= NNZ <= N*N
- * @param[in]      a          complex: A and its factor as F11DAF returned them, LA elements
- * @param[in]      la         length of A, IROW and ICOL, >= 2*NNZ
- * @param[in]      irow       row indices of A and the factor, LA elements
- * @param[in]      icol       column indices of A and the factor, LA elements
- * @param[in,out]  ipivp      row permutation from F11DAF, N elements (sign bits borrowed
- *                            during the call and restored)
- * @param[in,out]  ipivq      column permutation from F11DAF, N elements (as IPIVP)
- * @param[in]      istr       factor row starts from F11DAF, N+1 elements
- * @param[in]      idiag      factor diagonal positions from F11DAF, N elements
- * @param[in]      b          complex: right-hand side, N elements
- * @param[in]      m          RGMRES: restart length, 1 <= M <= min(N,50); BICGSTAB: order l, 1
- *                            <= M <= min(N,10); otherwise not used
- * @param[in]      tol        tolerance, < 1 (<= 0 selects sqrt(eps))
- * @param[in]      maxitn     iteration limit, >= 1
- * @param[in,out]  x          complex: initial guess in, solution out, N elements
- * @param[out]     resnrm     infinity norm of the final residual
- * @param[out]     nits       iterations done
- * @param[out]     work       complex: workspace, LWORK elements
- * @param[in]      lwork      length of WORK: RGMRES M(M+N+5)+4N+101; CGS 8N+100; BICGSTAB
- *                            M(M+2)+2N(M+3)+100; TFQMR 11N+100
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DCF.
- * @par Workspace
- * As F11DCF.
+ * As F11DCF(), for a complex system: A, B, X and WORK complex (LWORK counts complex
+ * elements, s = 120), the factor of F11DNF in place of that of F11DAF. The text of F11DCF
+ * follows.
+ *
+ * @copydetails F11DCF
  */
 KIV_API int KIV_CALL F11DQF(const char* method, int n, int nnz,                  /* _q99368@100 */
                             const kiv2_complex* a, int la, const int* irow, const int* icol,
@@ -808,44 +636,14 @@ KIV_API int KIV_CALL F11DSF_HOST(const char* method, const char* precon,        
                                  kiv2_complex* work, const int* lwork, int* iwork, int* ifail,
                                  int method_len, int precon_len);
 /**
- * @brief Complex twin of F11DEF (complex SSOR and reciprocal diagonal; LWORK's constant term
- *        as F11DQF).
+ * @brief Solves a complex nonsymmetric sparse system with RGMRES, CGS, BICGSTAB or TFQMR and
+ *        no, Jacobi or SSOR preconditioning, in one call.
  *
- * @param[in]      method     "RGMRES", "CGS", "BICGSTAB" or "TFQMR" (case and surrounding
- *                            blanks ignored)
- * @param[in]      precon     'N' none, 'J' Jacobi (M = D), 'S' SSOR
- * @param[in]      n          order, >= 1
- * @param[in]      nnz        entries of A, 1 <= NNZ <= N*N
- * @param[in]      a          complex: A in sorted CS storage, NNZ elements
- * @param[in]      irow       row indices, NNZ elements, 1..N
- * @param[in]      icol       column indices, NNZ elements, 1..N
- * @param[in]      omega      SSOR relaxation parameter, 0 < OMEGA < 2 (PRECON = 'S' only)
- * @param[in]      b          complex: right-hand side, N elements
- * @param[in]      m          RGMRES: restart length, 1 <= M <= min(N,50); BICGSTAB: order l, 1
- *                            <= M <= min(N,10); otherwise not used
- * @param[in]      tol        tolerance, < 1 (<= 0 selects sqrt(eps))
- * @param[in]      maxitn     iteration limit, >= 1
- * @param[in,out]  x          complex: initial guess in, solution out, N elements
- * @param[out]     resnrm     infinity norm of the final residual
- * @param[out]     nits       iterations done
- * @param[out]     work       complex: workspace, LWORK elements
- * @param[in]      lwork      length of WORK: as LWORK of F11DCF, plus N with PRECON = 'J' or
- *                            'S'
- * @param[out]     iwork      workspace, 2N+1 elements
- * @param[out]     record     the message record, at least 200 characters: "NONE" on success,
- *                            else the routine name, the error number, the message label and
- *                            its values
- * @param[in,out]  ifail      on entry how an error is reported (0, -1, 1, 11 or -13: see the
- *                            conventions of kiv2.h); on exit 0 or an error number listed under
- *                            IFAIL
- * @param[in]      method_len length of METHOD, >= 1
- * @param[in]      precon_len length of PRECON, >= 1 (only its first character is read)
- * @param[in]      record_len length of RECORD, >= 200
- * @return the final IFAIL
- * @par IFAIL
- * As F11DEF.
- * @par Workspace
- * As F11DEF.
+ * As F11DEF(), for a complex system: A, B, X and WORK complex (LWORK counts complex elements,
+ * its term s of F11DCF 120), with complex SSOR and reciprocal diagonal. The text of F11DEF
+ * follows.
+ *
+ * @copydetails F11DEF
  */
 KIV_API int KIV_CALL F11DSF(const char* method, const char* precon, int n, int nnz, /* _q88899@100 */
                             const kiv2_complex* a, const int* irow, const int* icol,
@@ -874,15 +672,14 @@ KIV_API int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a,       
                                  int mic_len, int pstrat_len);
 /**
  * @brief Incomplete Cholesky factorisation C = P L D L^T P^T of a real
- *        symmetric sparse matrix in symmetric coordinate storage.
- *
- * Exported as `_q23802@96`.
+ *        symmetric sparse matrix in symmetric coordinate storage. Exported
+ *        as `_q23802@96`.
  *
  * The factor is written behind the matrix: positions NNZ+1..NNZ+NNZFAC of
  * A, IROW, ICOL hold its lower triangle in sorted symmetric coordinate
  * storage, in the permuted numbering; each row ends with its diagonal,
- * which holds 1/D(i); the other entries hold L(i,j).  A pivot d_p with
- * d_p <= 0.01 s (s the sum of the moduli of the off-diagonal entries of
+ * which holds 1/D(i); the other entries hold L(i,j).  A pivot d_p whose
+ * real part is <= 0.01 s (s the sum of the moduli of the off-diagonal entries of
  * its row and column still to be eliminated) is replaced by s, or by 1
  * when s = 0, and counted in NPVMOD.
  *
@@ -896,8 +693,8 @@ KIV_API int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a,       
  *        dropped by DTOL instead
  * @param[in] dtol drop tolerance (LFILL < 0), >= 0: a fill value f of
  *        (r, c) is kept when |f| >= DTOL sqrt(|d_r d_c|)
- * @param[in] mic 'M' modified: the dropped fill is added to both
- *        diagonals (row sums kept); 'N' plain
+ * @param[in] mic 'M' modified: a dropped fill f of (r, c) is added to d_r
+ *        and conj(f) to d_c, f itself when real (row sums kept); 'N' plain
  * @param[in] dshift every diagonal is multiplied by 1 + DSHIFT first
  * @param[in] pstrat 'N' natural order, 'U' order in IPIV, 'M' Markowitz
  *        (least entries first, ties to the larger |diagonal|, then the
@@ -920,7 +717,8 @@ KIV_API int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a,       
  *  3 IPIV (PSTRAT = 'U') not a permutation;
  *  4 the factor does not fit in LA (the outputs must not be used; the
  *    matrix itself is intact);
- *  5 internal failure of the factor's sort, or a non-finite value in
+ *  5 internal failure of the factor's sort (F11ZBF; F11ZPF for a complex
+ *    A), or a non-finite value in
  *    A(1..NNZ), a pivot or a factor entry (the matrix itself is intact).
  * @par Workspace
  *  LIWORK >= 2 LA - 3 NNZ + 7 N + 1 (LFILL >= 0) or LA - NNZ + 7 N + 1
@@ -972,8 +770,7 @@ KIV_API int KIV_CALL F11JBF_HOST(const int* n, const double* a, const int* la,  
                                  int check_len);
 /**
  * @brief Solves C x = y with the incomplete Cholesky factor of F11JAF.
- *
- * Exported as `_q22791@56`.
+ *        Exported as `_q22791@56`.
  *
  * Whatever was changed between the calls, nothing outside A, IROW, ICOL
  * (LA), ISTR, IPIV, X and Y is read or written: with CHECK = 'N' the row
@@ -1020,42 +817,29 @@ KIV_API int KIV_CALL F11JNF_HOST(const int* n, const int* nnz, kiv2_complex* a, 
                                  int* npvmod, int* iwork, const int* liwork, int* ifail,
                                  int mic_len, int pstrat_len);
 /**
- * @brief Complex twin of F11JAF: incomplete Cholesky C = P L D L^H P^T of a
- *        Hermitian matrix (lower triangle stored; the entry above the
- *        diagonal is the conjugate).  Magnitudes are moduli; the
- *        modification test uses the real part of the pivot; with MIC =
- *        'M' a dropped fill f of (r, c) adds f to d_r and conj(f) to d_c.
- * @param[in] n,nnz,la,lfill,dtol,mic,dshift,pstrat,liwork as F11JAF
- * @param[in,out] a complex matrix and factor (LA)
- * @param[in,out] irow,icol,ipiv as F11JAF
- * @param[out] istr,nnzfac,npvmod,iwork as F11JAF
- * @param[in,out] ifail error indicator
- * @param[in] mic_len,pstrat_len lengths
- * @param[out] record message record
- * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
- * @return IFAIL
- * @par IFAIL
- * As F11JAF (IFAIL 5 names F11ZPF).
- * @par Workspace
- * As F11JAF.
+ * @brief Incomplete Cholesky factorisation C = P L D L^H P^T of a complex
+ *        Hermitian sparse matrix in symmetric coordinate storage. Exported
+ *        as `_q13243@96`.
  *
- * Exported as `_q13243@96`.
+ * As F11JAF(), for a Hermitian matrix: A complex, its lower triangle
+ * stored (the entry above the diagonal is the conjugate), magnitudes are
+ * moduli and L^H takes the place of L^T.  The text of F11JAF follows.
+ *
+ * @copydetails F11JAF
  */
 KIV_API int KIV_CALL F11JNF(int n, int nnz, kiv2_complex* a, int la, int* irow,    /* _q13243@96 */
                             int* icol, int lfill, double dtol, const char* mic, double dshift,
                             const char* pstrat, int* ipiv, int* istr, int* nnzfac, int* npvmod,
                             int* iwork, int liwork, char* record, int* ifail, int mic_len,
                             int pstrat_len, int record_len);
-/** @brief Complex elimination kernel, as F11JAZ.
- *  @param[in] n,nnz,la,lfill,dtol,omega,dshift,pivtol,pstrat,lv as F11JAZ
- *  @param[in,out] a complex matrix and working copy
- *  @param[in,out] irow,icol,ipiv as F11JAZ
- *  @param[out] istr,nnzfac,npvmod,level,tcol,count,rowhead,colhead,nbr,heap,heappos,spare as F11JAZ
- *  @return 0, 4 when the factor does not fit in LA, or 5 when a pivot,
- *          its inverse or a factor entry is not finite
- *  @par IFAIL none: the return value only.
- *  @par Workspace
- *  As F11JAZ. */
+/**
+ * @brief Elimination kernel of F11JNF on checked arguments, as F11JAZ() for
+ *        a complex Hermitian matrix.
+ *
+ * A complex; F11JNF in place of F11JAF.  The text of F11JAZ follows.
+ *
+ * @copydetails F11JAZ
+ */
 KIV_API int KIV_CALL F11JNZ(int n, int nnz, kiv2_complex* a, int la, int* irow,    /* _q80706@120 */
                             int* icol, int lfill, double dtol, double omega, double dshift,
                             double pivtol, int pstrat, int* ipiv, int* istr, int* nnzfac,
@@ -1074,21 +858,14 @@ KIV_API int KIV_CALL F11JPF_HOST(const int* n, const kiv2_complex* a,           
                                  const int* istr, const char* check, const kiv2_complex* y,
                                  kiv2_complex* x, int* ifail, int check_len);
 /**
- * @brief Solves C x = y with the incomplete Cholesky factor of F11JNF; the
- *        backward sweep uses the conjugates of the stored entries (L^H).
- * @param[in] n,la,irow,icol,ipiv,istr,check as F11JBF
- * @param[in] a complex factor arrays (LA)
- * @param[in] y right-hand side (N)
- * @param[out] x solution (N)
- * @param[in,out] ifail error indicator
- * @param[in] check_len length of CHECK
- * @param[out] record message record
- * @param[in] record_len length of RECORD, KIV2_RECORD_LEN
- * @return IFAIL
- * @par IFAIL
- * As F11JBF.
+ * @brief Solves C x = y with the incomplete Cholesky factor of F11JNF.
+ *        Exported as `_q22592@56`.
  *
- * Exported as `_q22592@56`.
+ * As F11JBF(), for a complex factor: A, Y and X complex, the factor of
+ * F11JNF in place of that of F11JAF, and the backward sweep uses the
+ * conjugates of the stored entries (L^H).  The text of F11JBF follows.
+ *
+ * @copydetails F11JBF
  */
 KIV_API int KIV_CALL F11JPF(int n, const kiv2_complex* a, int la, const int* irow, /* _q22592@56 */
                             const int* icol, int* ipiv, const int* istr, const char* check,
