@@ -26,8 +26,7 @@ KIV_API int KIV_CALL C02ALF_HOST(const double* e, const double* a, const double*
 /**
  * @brief Zeros of the real quartic E z^4 + A z^3 + B z^2 + C z + D, as the
  *        eigenvalues of its balanced companion matrix, with error estimates.
- *
- * Not exported: hosts call C02ALF_HOST.
+ *        Not exported: hosts call C02ALF_HOST.
  *
  * @param[in]  e    leading coefficient, nonzero.
  * @param[in]  a    coefficient of z^3.
@@ -35,8 +34,8 @@ KIV_API int KIV_CALL C02ALF_HOST(const double* e, const double* a, const double*
  * @param[in]  c    coefficient of z.
  * @param[in]  d    constant term.
  * @param[out] zr   real parts of the four zeros, in the order of the Schur
- *                  form (a conjugate pair adjacent, positive imaginary part
- *                  first).
+ *                  form (C02ALF: a conjugate pair adjacent, positive
+ *                  imaginary part first).
  * @param[out] zi   imaginary parts.
  * @param[out] zerr error estimates: eps * ||T||_1 / s_i, s_i the reciprocal
  *                  condition number of the eigenvalue (eps for a zero at 0).
@@ -67,27 +66,14 @@ KIV_API int KIV_CALL C02ANF_HOST(const kiv2_complex* e, const kiv2_complex* a,  
                                  const kiv2_complex* d, double* zr, double* zi, double* zerr,
                                  int* ifail);
 /**
- * @brief Zeros of the complex quartic E z^4 + A z^3 + B z^2 + C z + D with
- *        error estimates, through the complex Schur form.
+ * @brief Zeros of the complex quartic E z^4 + A z^3 + B z^2 + C z + D, as the
+ *        eigenvalues of its balanced companion matrix, with error estimates,
+ *        through the complex Schur form.  Not exported: hosts call C02ANF_HOST.
  *
- * Not exported: hosts call C02ANF_HOST.
+ * As C02ALF(), with complex coefficients (E = 0 means E = (0,0)); ZR, ZI and
+ * ZERR stay real.  The text of C02ALF follows.
  *
- * @param[in]  e    leading coefficient, nonzero.
- * @param[in]  a    coefficient of z^3.
- * @param[in]  b    coefficient of z^2.
- * @param[in]  c    coefficient of z.
- * @param[in]  d    constant term.
- * @param[out] zr   real parts of the zeros, in the order of the Schur form.
- * @param[out] zi   imaginary parts.
- * @param[out] zerr error estimates, as for C02ALF.
- * @param[in,out] ifail error indicator.
- * @param[out] record message record.
- * @param[in] record_len KIV2_RECORD_LEN.
- * @return the final IFAIL.
- * @par IFAIL
- *  - 1: E = (0,0).
- *  - 2: a coefficient of the companion matrix overflows or is not finite.
- *  - 3: the QR iteration failed.
+ * @copydetails C02ALF
  */
 KIV_API int KIV_CALL C02ANF(kiv2_complex e, kiv2_complex a, kiv2_complex b, kiv2_complex c,
                             kiv2_complex d, double* zr, double* zi, double* zerr, char* record,
