@@ -44,8 +44,7 @@ KIV_API double KIV_CALL DNRM2_SEL(int entry, int n, const double* x, int incx); 
 /**
  * @brief Euclidean norm of a real vector, scaled so that it neither overflows nor
  *        underflows needlessly.
- *
- * Exported as `_q64593@12`.
+ *        Exported as `_q64593@12`.
  *
  * @param[in]     n    number of elements; N < 1 gives 0
  * @param[in]     x    the vector, 1 + (N-1)|INCX| elements
@@ -79,15 +78,11 @@ KIV_API double KIV_CALL DZNRM2_SEL(int entry, int n, const kiv2_complex* x,     
 
 /**
  * @brief Euclidean norm of a complex vector, scaled against overflow and underflow.
+ *        Exported as `_q13327@12`.
  *
- * Exported as `_q13327@12`.
+ * As DNRM2_LIB(), for a complex X. The text of DNRM2_LIB follows.
  *
- * @param[in]     n    number of elements; N < 1 gives 0
- * @param[in]     x    the complex vector, 1 + (N-1)|INCX| elements
- * @param[in]     incx increment between elements, >= 1
- * @return the norm (0 for N < 1)
- * @par Example
- * tests/dense/kernels_test.cpp.
+ * @copydetails DNRM2_LIB
  */
 KIV_API double KIV_CALL DZNRM2_LIB(int n, const kiv2_complex* x, int incx);      /* _q13327@12 */
 
@@ -279,13 +274,12 @@ KIV_API void KIV_CALL F06PFF_DTRMV(int entry, const char* uplo, const char* tran
 
 /**
  * @brief x := op(A) x for a real triangular N by N matrix A (DTRMV).
+ *        Exported as `_q71253@44`.
  *
  * An illegal argument ends the process: " ** On entry to F06xxF/NAME parameter number k had
  * an illegal value", the exit line and the hard-failure line are written (k counts the
  * standard arguments from 1, the entry selector not counted). Options are read on their
  * first letter, either case. Positions: UPLO 1, TRANS 2, DIAG 3, N 4, LDA 6, INCX 8.
- *
- * Exported as `_q71253@44`.
  *
  * @param[in]     uplo      'U' A is upper triangular, 'L' lower triangular
  * @param[in]     trans     'N' op(A) = A, 'T' op(A) = A^T, 'C' op(A) = A^T for real data
@@ -340,14 +334,13 @@ KIV_API void KIV_CALL F06PJF_DTRSV(int entry, const char* uplo, const char* tran
 
 /**
  * @brief Solves op(A) x = b for a real triangular N by N matrix A (DTRSV).
+ *        Exported as `_q98372@44`.
  *
  * No test for singularity is made. An illegal argument ends the process: " ** On entry to
  * F06xxF/NAME parameter number k had an illegal value", the exit line and the hard-failure
  * line are written (k counts the standard arguments from 1, the entry selector not
  * counted). Options are read on their first letter, either case. Positions: UPLO 1, TRANS
  * 2, DIAG 3, N 4, LDA 6, INCX 8.
- *
- * Exported as `_q98372@44`.
  *
  * @param[in]     uplo      'U' A is upper triangular, 'L' lower triangular
  * @param[in]     trans     'N' op(A) = A, 'T' op(A) = A^T, 'C' op(A) = A^T for real data
@@ -522,30 +515,11 @@ KIV_API void KIV_CALL F06SFF_ZTRMV(int entry, const char* uplo, const char* tran
 
 /**
  * @brief x := op(A) x for a complex triangular N by N matrix A (ZTRMV).
+ *        Exported as `_q44164@44`.
  *
- * An illegal argument ends the process: " ** On entry to F06xxF/NAME parameter number k had
- * an illegal value", the exit line and the hard-failure line are written (k counts the
- * standard arguments from 1, the entry selector not counted). Options are read on their
- * first letter, either case. Positions: UPLO 1, TRANS 2, DIAG 3, N 4, LDA 6, INCX 8.
+ * As F06PFF(), for a complex A. The text of F06PFF follows.
  *
- * Exported as `_q44164@44`.
- *
- * @param[in]     uplo      'U' A is upper triangular, 'L' lower triangular
- * @param[in]     trans     'N' op(A) = A, 'T' op(A) = A^T, 'C' op(A) = A^T for real data
- *                          and A^H for complex data
- * @param[in]     diag      'U' unit diagonal (not read), 'N' non-unit
- * @param[in]     n         order of A, >= 0
- * @param[in]     a         the triangular matrix A, LDA by N; the other triangle is not
- *                          read
- * @param[in]     lda       leading dimension of A, >= max(1, N)
- * @param[in,out] x         the vector x, N elements with stride INCX; overwritten by the
- *                          result
- * @param[in]     incx      increment of x, nonzero
- * @param[in]     uplo_len  length of UPLO, >= 1 (only its first character is read)
- * @param[in]     trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]     diag_len  length of DIAG, >= 1 (only its first character is read)
- * @par Example
- * tests/dense/kernels_test.cpp.
+ * @copydetails F06PFF
  */
 KIV_API void KIV_CALL F06SFF(const char* uplo, const char* trans,                /* _q44164@44 */
                              const char* diag, int n, const kiv2_complex* a, int lda,
@@ -584,30 +558,11 @@ KIV_API void KIV_CALL F06SJF_ZTRSV(int entry, const char* uplo, const char* tran
 
 /**
  * @brief Solves op(A) x = b for a complex triangular N by N matrix A (ZTRSV).
+ *        Exported as `_q87857@44`.
  *
- * No test for singularity is made. An illegal argument ends the process: " ** On entry to
- * F06xxF/NAME parameter number k had an illegal value", the exit line and the hard-failure
- * line are written (k counts the standard arguments from 1, the entry selector not
- * counted). Options are read on their first letter, either case. Positions: UPLO 1, TRANS
- * 2, DIAG 3, N 4, LDA 6, INCX 8.
+ * As F06PJF(), for a complex A. The text of F06PJF follows.
  *
- * Exported as `_q87857@44`.
- *
- * @param[in]     uplo      'U' A is upper triangular, 'L' lower triangular
- * @param[in]     trans     'N' op(A) = A, 'T' op(A) = A^T, 'C' op(A) = A^T for real data
- *                          and A^H for complex data
- * @param[in]     diag      'U' unit diagonal (not read), 'N' non-unit
- * @param[in]     n         order of A, >= 0
- * @param[in]     a         the triangular matrix A, LDA by N; the other triangle is not
- *                          read
- * @param[in]     lda       leading dimension of A, >= max(1, N)
- * @param[in,out] x         on entry b, on exit x; N elements with stride INCX
- * @param[in]     incx      increment of x, nonzero
- * @param[in]     uplo_len  length of UPLO, >= 1 (only its first character is read)
- * @param[in]     trans_len length of TRANS, >= 1 (only its first character is read)
- * @param[in]     diag_len  length of DIAG, >= 1 (only its first character is read)
- * @par Example
- * tests/dense/kernels_test.cpp.
+ * @copydetails F06PJF
  */
 KIV_API void KIV_CALL F06SJF(const char* uplo, const char* trans,                /* _q87857@44 */
                              const char* diag, int n, const kiv2_complex* a, int lda,
@@ -1106,12 +1061,12 @@ KIV_API void KIV_CALL F07ADF_DGETRF(int entry, int m, int n, double* a, int lda,
 /**
  * @brief LU factorisation with partial pivoting, A = P L U, of a real M by N matrix
  *        (DGETRF).
+ *        Exported as `_q96872@24`.
  *
  * An illegal argument sets INFO = -k (k its position in the standard argument list, the
  * entry selector not counted) and returns without writing anything. The block size is
- * parameter 1 of "F07ADF" in the tuning store (initially 1: unblocked).
- *
- * Exported as `_q96872@24`.
+ * parameter 1 of the routine's name in the tuning store ("F07ADF"; "F07ARF" for the complex
+ * twin), initially 1: unblocked.
  *
  * @param[in]     m    rows of A, >= 0
  * @param[in]     n    columns of A, >= 0
@@ -1152,22 +1107,11 @@ KIV_API void KIV_CALL F07ARF_ZGETRF(int entry, int m, int n, kiv2_complex* a,   
 /**
  * @brief LU factorisation with partial pivoting, A = P L U, of a complex M by N matrix
  *        (ZGETRF).
+ *        Exported as `_q81169@24`.
  *
- * An illegal argument sets INFO = -k (k its position in the standard argument list, the
- * entry selector not counted) and returns without writing anything. The block size is
- * parameter 1 of "F07ARF" in the tuning store.
+ * As F07ADF(), for a complex A. The text of F07ADF follows.
  *
- * Exported as `_q81169@24`.
- *
- * @param[in]     m    rows of A, >= 0
- * @param[in]     n    columns of A, >= 0
- * @param[in,out] a    on entry A, on exit L (unit diagonal not stored) and U; LDA by N
- * @param[in]     lda  leading dimension of A, >= max(1, M)
- * @param[out]    ipiv min(M, N) pivot indices: row i was interchanged with row IPIV(i)
- * @param[out]    info 0 success; -k argument k illegal; i > 0 U(i,i) is exactly zero (the
- *                     factorisation is complete, U singular)
- * @par Example
- * tests/dense/factorise_test.cpp; the kivhost tour stop "LU factorisation and inverse".
+ * @copydetails F07ADF
  */
 KIV_API void KIV_CALL F07ARF(int m, int n, kiv2_complex* a, int lda, int* ipiv,  /* _q81169@24 */
                              int* info);
@@ -1249,7 +1193,8 @@ KIV_API void KIV_CALL F07FRZ(const char* uplo, int n, kiv2_complex* a, int lda, 
  *
  * An illegal argument sets INFO = -k (k its position in the standard argument list, the
  * entry selector not counted) and returns without writing anything. The block size is
- * parameter 1 of "F07ADF" in the tuning store (initially 1: unblocked).
+ * parameter 1 of the routine's name in the tuning store ("F07ADF"; "F07ARF" for the complex
+ * twin), initially 1: unblocked.
  *
  * Exported as `_q47409@24`.
  *
@@ -2073,8 +2018,7 @@ KIV_API void KIV_CALL ZLARFG(int n, kiv2_complex* alpha, kiv2_complex* x,       
 
 /**
  * @brief A norm of a real M by N matrix (DLANGE).
- *
- * Exported as `_q33779@28`.
+ *        Exported as `_q33779@28`.
  *
  * @param[in]     norm     'M' largest absolute value, '1' or 'O' 1-norm, 'I' infinity norm,
  *                         'F' or 'E' Frobenius norm
@@ -2095,8 +2039,7 @@ KIV_API double KIV_CALL DLANGE(const char* norm, int m, int n, const double* a, 
 
 /**
  * @brief A norm of a real upper Hessenberg N by N matrix (DLANHS).
- *
- * Exported as `_q26427@24`.
+ *        Exported as `_q26427@24`.
  *
  * @param[in]     norm     'M' largest absolute value, '1' or 'O' 1-norm, 'I' infinity norm,
  *                         'F' or 'E' Frobenius norm
@@ -2117,44 +2060,22 @@ KIV_API double KIV_CALL DLANHS(const char* norm, int n, const double* a,        
 
 /**
  * @brief A norm of a complex M by N matrix (ZLANGE).
+ *        Exported as `_q45377@28`.
  *
- * Exported as `_q45377@28`.
+ * As DLANGE(), for a complex A. The text of DLANGE follows.
  *
- * @param[in]     norm     'M' largest absolute value, '1' or 'O' 1-norm, 'I' infinity norm,
- *                         'F' or 'E' Frobenius norm
- * @param[in]     m        rows, >= 0; 0 gives 0
- * @param[in]     n        columns, >= 0; 0 gives 0
- * @param[in]     a        the matrix, LDA by N
- * @param[in]     lda      leading dimension of A, >= max(1, M)
- * @param[out]    work     workspace of M doubles, used for the infinity norm
- * @param[in]     norm_len length of NORM, >= 1 (only its first character is read)
- * @return the norm
- * @par Workspace
- * WORK: M doubles (NORM = I), otherwise not referenced.
- * @par Example
- * tests/dense/eigen_test.cpp.
+ * @copydetails DLANGE
  */
 KIV_API double KIV_CALL ZLANGE(const char* norm, int m, int n,                   /* _q45377@28 */
                                const kiv2_complex* a, int lda, double* work, int norm_len);
 
 /**
  * @brief A norm of a complex upper Hessenberg N by N matrix (ZLANHS).
+ *        Exported as `_q61354@24`.
  *
- * Exported as `_q61354@24`.
+ * As DLANHS(), for a complex A. The text of DLANHS follows.
  *
- * @param[in]     norm     'M' largest absolute value, '1' or 'O' 1-norm, 'I' infinity norm,
- *                         'F' or 'E' Frobenius norm
- * @param[in]     n        order, >= 0; 0 gives 0
- * @param[in]     a        the Hessenberg matrix, LDA by N; below the subdiagonal is not
- *                         read
- * @param[in]     lda      leading dimension of A, >= max(1, N)
- * @param[out]    work     workspace of N doubles, used for the infinity norm
- * @param[in]     norm_len length of NORM, >= 1 (only its first character is read)
- * @return the norm
- * @par Workspace
- * WORK: N doubles (NORM = I), otherwise not referenced.
- * @par Example
- * tests/dense/eigen_test.cpp.
+ * @copydetails DLANHS
  */
 KIV_API double KIV_CALL ZLANHS(const char* norm, int n, const kiv2_complex* a,   /* _q61354@24 */
                                int lda, double* work, int norm_len);
