@@ -12,8 +12,17 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in include/kiv2.h bin/kivhost; do
+for f in include/kiv2.h include/kiv2 bin/kivhost; do
   [ -e "$prefix/$f" ] || { echo "check-install: $f not installed" >&2; exit 1; }
+done
+# kiv2.h is an umbrella: every chapter header it includes, and those include,
+# must be installed beside it.
+for h in include/kiv2.h include/kiv2/*.h; do
+  [ -f "$prefix/$h" ] || { echo "check-install: $h not installed" >&2; exit 1; }
+  for inc in $(sed -n 's/^#include "\(.*\)"/\1/p' "$h"); do
+    f=$(dirname "$h")/$inc
+    [ -f "$prefix/$f" ] || { echo "check-install: $f (included by $h) not installed" >&2; exit 1; }
+  done
 done
 lib=$(dirname "$(find "$prefix" -name 'libkiv2.so.*.*' | head -n 1)")
 soname=$(objdump -p "$lib"/libkiv2.so | awk '/SONAME/ {print $2}')
