@@ -1076,7 +1076,8 @@ KIV_API void KIV_CALL F07ADF_DGETRF(int entry, int m, int n, double* a, int lda,
  * @param[out]    info 0 success; -k argument k illegal; i > 0 U(i,i) is exactly zero (the
  *                     factorisation is complete, U singular)
  * @par Example
- * tests/dense/factorise_test.cpp; the kivhost tour stop "LU factorisation and inverse".
+ * tests/dense/factorise_test.cpp; the kivhost tour stop "LU factorisation and inverse"
+ * (real).
  */
 KIV_API void KIV_CALL F07ADF(int m, int n, double* a, int lda, int* ipiv,        /* _q96872@24 */
                              int* info);

@@ -89,7 +89,7 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  * N(M+3) + M(M+5) + 1; CGS: s + 7N; BICGSTAB: s + (2N+M)(M+2), plus N when ITERM = 2 or
  * (preconditioned and M > 1), plus N more when M > 1 and ITERM = 2; TFQMR: s + 10N.
  * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
+ * examples/sparse_solve.c (real); host/cli_solve.cpp (`kivhost solve`);
  * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BDF(const char* method, const char* precon, const char* norm, /* _q60787@100 */
@@ -162,7 +162,7 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
  * @par Workspace
  * WORK: as set up by F11BDF.
  * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
+ * examples/sparse_solve.c (real); host/cli_solve.cpp (`kivhost solve`);
  * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BEF(int* irevcm, double* u, double* v, const double* wgt, /* _q61541@36 */
@@ -205,7 +205,7 @@ KIV_API int KIV_CALL F11BFF_HOST(int* itn, double* stplhs, double* stprhs,     /
  * - -7: LWORK shorter than the state block
  * - 1: called out of sequence, or the state block in WORK was altered
  * @par Example
- * examples/sparse_solve.c; host/cli_solve.cpp (`kivhost solve`);
+ * examples/sparse_solve.c (real); host/cli_solve.cpp (`kivhost solve`);
  * tests/krylov/protocol_test.cpp.
  */
 KIV_API int KIV_CALL F11BFF(int* itn, double* stplhs, double* stprhs,          /* _q20790@40 */
