@@ -60,35 +60,35 @@ class Symmlq final : public Solver<T> {
   Symmlq(Scalars<T>& sc, T* u_, T* v_, const double* w_, T* work_)
       : Solver<T>(sc, u_, v_, w_, work_),
         res_(vec(2)), qa_(vec(3)), qb_(vec(4)), wbar_(vec(5)),
-        cur_(sc.I(kMethodInt)), cg_(sc.I(kMethodInt + 1)), restart_(sc.I(kMethodInt + 2)),
-        k_(sc.I(kMethodInt + 3)), clobbered_(sc.I(kMethodInt + 4)),
-        recording_(sc.I(kMethodInt + 5)), qq_ready_(sc.I(kMethodInt + 6)),
-        beta_(sc.D(kReal)), beta_prev_(sc.D(kReal + 1)), gbar_(sc.D(kReal + 2)),
-        dbar_(sc.D(kReal + 3)), rhs1_(sc.D(kReal + 4)), rhs2_(sc.D(kReal + 5)),
-        c_(sc.D(kReal + 6)), s_(sc.D(kReal + 7)), zeta_(sc.D(kReal + 8)),
-        zbar_(sc.D(kReal + 9)), ra_(sc.D(kReal + 10)), rb_(sc.D(kReal + 11)),
-        alpha_prev_(sc.D(kReal + 12)), qq_(sc.D(kReal + 13)) {}
+        cur_(sc.I(kSymmlqCur)), cg_(sc.I(kSymmlqCg)), restart_(sc.I(kSymmlqRestart)),
+        k_(sc.I(kSymmlqSteps)), clobbered_(sc.I(kSymmlqClobbered)),
+        recording_(sc.I(kSymmlqRecording)), qq_ready_(sc.I(kSymmlqQqReady)),
+        beta_(sc.D(kSymmlqBeta)), beta_prev_(sc.D(kSymmlqBetaPrev)), gbar_(sc.D(kSymmlqGbar)),
+        dbar_(sc.D(kSymmlqDbar)), rhs1_(sc.D(kSymmlqRhs1)), rhs2_(sc.D(kSymmlqRhs2)),
+        c_(sc.D(kSymmlqC)), s_(sc.D(kSymmlqS)), zeta_(sc.D(kSymmlqZeta)),
+        zbar_(sc.D(kSymmlqZbar)), ra_(sc.D(kSymmlqRa)), rb_(sc.D(kSymmlqRb)),
+        alpha_prev_(sc.D(kSymmlqAlphaPrev)), qq_(sc.D(kSymmlqQq)) {}
 
   static bool sound(const T* work) {
     auto i = [work](int k) { return int_field(work, k); };
     auto flag = [](int f) { return f == 0 || f == 1; };
-    return i(27) >= kBegin && i(27) <= kAfterProduct && flag(i(kMethodInt)) &&
-           flag(i(kMethodInt + 1)) && flag(i(kMethodInt + 2)) && i(kMethodInt + 3) >= 0 &&
-           i(kMethodInt + 3) <= i(kItn) &&  // Lanczos steps since the last start
-           flag(i(kMethodInt + 4)) && flag(i(kMethodInt + 5)) && flag(i(kMethodInt + 6)) &&
+    return i(kPhase) >= kBegin && i(kPhase) <= kAfterProduct && flag(i(kSymmlqCur)) &&
+           flag(i(kSymmlqCg)) && flag(i(kSymmlqRestart)) && i(kSymmlqSteps) >= 0 &&
+           i(kSymmlqSteps) <= i(kItn) &&  // Lanczos steps since the last start
+           flag(i(kSymmlqClobbered)) && flag(i(kSymmlqRecording)) && flag(i(kSymmlqQqReady)) &&
            (!iteration_goes_on(work) || reals_sound(work));
   }
 
   // The Lanczos scalars finite, the betas and |q|^2 not negative, the last
   // rotation's cosine and sine within [-1, 1].
   static bool reals_sound(const T* work) {
-    auto d = [work](int k) { return field(work, kReal + k); };
-    return finite_fields(work, kReal, 14) && d(0) >= 0.0 && d(1) >= 0.0 &&
-           std::fabs(d(6)) <= 1.0 && std::fabs(d(7)) <= 1.0 && d(13) >= 0.0;
+    auto d = [work](int k) { return field(work, k); };
+    return finite_fields(work, kSymmlqBeta, kSymmlqRealsEnd - kSymmlqBeta) &&
+           d(kSymmlqBeta) >= 0.0 && d(kSymmlqBetaPrev) >= 0.0 && std::fabs(d(kSymmlqC)) <= 1.0 &&
+           std::fabs(d(kSymmlqS)) <= 1.0 && d(kSymmlqQq) >= 0.0;
   }
 
  private:
-  static constexpr int kReal = kSymmetric.method_real;
   enum Phase : int { kBegin = 0, kAfterPrecon, kAfterProduct };
 
   T* q_cur() { return cur_ ? qb_ : qa_; }
@@ -460,20 +460,6 @@ class Symmlq final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool symmlq_sound(const T* work) {
-  return Symmlq<T>::sound(work);
-}
-
-template bool symmlq_sound(const double*);
-template bool symmlq_sound(const Complex*);
-
-template <class T>
-int symmlq_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Symmlq>(code, u, v, wgt, work, failure, kSymmetric);
-}
-
-template int symmlq_kernel(int, double*, double*, const double*, double*, int*);
-template int symmlq_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Symmlq, symmlq, kSymmetric)
 
 }  // namespace kiv::krylov
