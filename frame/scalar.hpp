@@ -15,6 +15,8 @@
 //   #define KIV_INSTANTIATE(T) template class Solver<T>;
 //   KIV_FOR_SCALARS(KIV_INSTANTIATE)
 #define KIV_FOR_SCALARS(X) X(double) X(::kiv::Complex)
+// The same with one more argument passed through: X(A, T).
+#define KIV_FOR_SCALARS_WITH(X, A) X(A, double) X(A, ::kiv::Complex)
 
 namespace kiv {
 

@@ -4,8 +4,10 @@
 // code and fields of WORK damaged now and then, as a careless caller
 // would.  Every call must stay within WORK(1..LWORK), U, V and WGT.
 #include <complex>
+#include <type_traits>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "input.hpp"
 
 namespace {
@@ -14,37 +16,10 @@ using kivfuzz::Array;
 using kivfuzz::Input;
 using z = kiv2_complex;
 
+using kiv::Twin;
+// Elements of the general family's state block before the vectors.
 template <class T>
-struct Api;
-template <>
-struct Api<double> {
-  static constexpr auto setup = F11BDF_HOST;
-  static constexpr auto iterate = F11BEF_HOST;
-  static constexpr auto monitor = F11BFF_HOST;
-  static constexpr int kBlock = 100;
-};
-template <>
-struct Api<z> {
-  static constexpr auto setup = F11BRF_HOST;
-  static constexpr auto iterate = F11BSF_HOST;
-  static constexpr auto monitor = F11BTF_HOST;
-  static constexpr int kBlock = 120;
-};
-
-template <class T>
-struct SymApi;
-template <>
-struct SymApi<double> {
-  static constexpr auto setup = F11GDF_HOST;
-  static constexpr auto iterate = F11GEF_HOST;
-  static constexpr auto monitor = F11GFF_HOST;
-};
-template <>
-struct SymApi<z> {
-  static constexpr auto setup = F11GRF_HOST;
-  static constexpr auto iterate = F11GSF_HOST;
-  static constexpr auto monitor = F11GTF_HOST;
-};
+constexpr int kBlock = std::is_same_v<T, z> ? 120 : 100;
 
 double conj(double x) { return x; }
 z conj(z x) { return std::conj(x); }
@@ -162,32 +137,34 @@ void solve(Input& in) {
   const double tol = in.range(0, 3) != 3 ? 1e-8 : in.real();
   double anorm = in.range(0, 3) != 3 ? 0.0 : in.real();
   double sigmax = in.range(0, 3) != 3 ? 0.0 : in.real();
+  auto setup = [&](Array<T>& w, int* lw, int* lwreq) {
+    int ifail = 1;
+    Twin<T>::F11BDF_HOST(method.text.get(), precon.text.get(), norm.text.get(),
+                         weight.text.get(), &iterm, &n, &m, &tol, &maxitn, &anorm, &sigmax,
+                         &monit, lwreq, w.data(), lw, &ifail, method.len, precon.len, norm.len,
+                         weight.len);
+  };
   // WORK is as long as the set-up asks, unless the input says otherwise.
-  int lwreq = 0, ifail = 1;
+  int lwreq = 0;
   {
-    int lwork = Api<T>::kBlock;
+    int lwork = kBlock<T>;
     Array<T> probe(lwork);
-    Api<T>::setup(method.text.get(), precon.text.get(), norm.text.get(), weight.text.get(), &iterm,
-                  &n, &m, &tol, &maxitn, &anorm, &sigmax, &monit, &lwreq, probe.data(), &lwork,
-                  &ifail, method.len, precon.len, norm.len, weight.len);
+    setup(probe, &lwork, &lwreq);
   }
   int lwork = in.range(0, 3) != 3 ? lwreq : in.integer(0, 400);
   Operators<T> op{n, Array<T>(0), Array<T>(0)};
   Array<T> work(lwork), u(0), v(0);
   Array<double> wgt(0);
   if (kivfuzz::oversized() || !fill_problem(in, op, u, v, wgt)) return;
-  ifail = 1;
-  Api<T>::setup(method.text.get(), precon.text.get(), norm.text.get(), weight.text.get(), &iterm,
-                &n, &m, &tol, &maxitn, &anorm, &sigmax, &monit, &lwreq, work.data(), &lwork, &ifail,
-                method.len, precon.len, norm.len, weight.len);
-  drive(in, op, u, v, wgt, work, lwork, Api<T>::iterate,
+  setup(work, &lwork, &lwreq);
+  drive(in, op, u, v, wgt, work, lwork, Twin<T>::F11BEF_HOST,
         [](const T* w, const int* lw) {
           int itn, f = 1;
           double stplhs, stprhs, an, sm;
-          Api<T>::monitor(&itn, &stplhs, &stprhs, &an, &sm, w, lw, &f);
+          Twin<T>::F11BFF_HOST(&itn, &stplhs, &stprhs, &an, &sm, w, lw, &f);
         },
         {0, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 19, 22, 23, 24, 50, 52, 53, 90, 93, 94},
-        Api<T>::kBlock);
+        kBlock<T>);
 }
 
 template <class T>
@@ -208,10 +185,10 @@ void solve_sym(Input& in) {
   double sigtol = in.range(0, 3) != 3 ? 0.0 : in.real();
   auto setup = [&](Array<T>& w, int* lw, int* lwreq) {
     int ifail = 1;
-    SymApi<T>::setup(method.text.get(), precon.text.get(), sigcmp.text.get(), norm.text.get(),
-                     weight.text.get(), &iterm, &n, &tol, &maxitn, &anorm, &sigmax, &sigtol,
-                     &maxits, &monit, lwreq, w.data(), lw, &ifail, method.len, precon.len,
-                     sigcmp.len, norm.len, weight.len);
+    Twin<T>::F11GDF_HOST(method.text.get(), precon.text.get(), sigcmp.text.get(),
+                         norm.text.get(), weight.text.get(), &iterm, &n, &tol, &maxitn, &anorm,
+                         &sigmax, &sigtol, &maxits, &monit, lwreq, w.data(), lw, &ifail,
+                         method.len, precon.len, sigcmp.len, norm.len, weight.len);
   };
   int lwreq = 0;
   {
@@ -230,11 +207,11 @@ void solve_sym(Input& in) {
       for (int k = 0; k < i; ++k)
         op.a[k + static_cast<std::size_t>(i) * n] = conj(op.a[i + static_cast<std::size_t>(k) * n]);
   setup(work, &lwork, &lwreq);
-  drive(in, op, u, v, wgt, work, lwork, SymApi<T>::iterate,
+  drive(in, op, u, v, wgt, work, lwork, Twin<T>::F11GEF_HOST,
         [](const T* w, const int* lw) {
           int itn, its, f = 1;
           double stplhs, stprhs, an, sm, se;
-          SymApi<T>::monitor(&itn, &stplhs, &stprhs, &an, &sm, &its, &se, w, lw, &f);
+          Twin<T>::F11GFF_HOST(&itn, &stplhs, &stprhs, &an, &sm, &its, &se, w, lw, &f);
         },
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22, 23, 24, 26, 50,
          51, 52, 53, 56, 100, 103, 104},

@@ -32,32 +32,33 @@ class Bicgstab final : public Solver<T> {
         tmat_(vec(4 + 2 * l_ + (zvec_ ? 1 : 0))),
         gp_(tmat_ + l_ * l_),
         g_(gp_ + l_),
-        j_(sc.I(kMethodInt)),
-        sweeps_(sc.I(kMethodInt + 1)),
-        reset_(sc.I(kMethodInt + 2)),
-        first_(sc.I(kMethodInt + 3)),
-        sums_ready_(sc.I(kMethodInt + 4)),
-        opscale_(sc.I(kMethodInt + 5)),
-        rho_(sc.R(kMethodReal)),
-        alpha_(sc.R(kMethodReal + 1)),
-        omega_(sc.R(kMethodReal + 2)),
-        kappa_(sc.D(kMethodReal + 3)),
-        delta_(sc.D(kMethodReal + 4)),
-        rs_(sc.D(kMethodReal + 5)),
-        rho0_(sc.R(kMethodReal + 6)),
-        rr0_(sc.D(kMethodReal + 7)) {}
+        j_(sc.I(kBicgstabJ)),
+        sweeps_(sc.I(kBicgstabSweeps)),
+        reset_(sc.I(kBicgstabReset)),
+        first_(sc.I(kBicgstabFirst)),
+        sums_ready_(sc.I(kBicgstabSumsReady)),
+        opscale_(sc.I(kBicgstabOpScale)),
+        rho_(sc.R(kBicgstabRho)),
+        alpha_(sc.R(kBicgstabAlpha)),
+        omega_(sc.R(kBicgstabOmega)),
+        kappa_(sc.D(kBicgstabKappa)),
+        delta_(sc.D(kBicgstabDelta)),
+        rs_(sc.D(kBicgstabRs)),
+        rho0_(sc.R(kBicgstabRho0)),
+        rr0_(sc.D(kBicgstabRr0)) {}
 
   // Between the requests of a BiCG step, j_ names a stored residual
   // direction (0 .. l-1); after the sweep it may equal l.
   static bool sound(const T* work) {
     auto I = [work](int k) { return int_field(work, k); };
-    const int phase = I(27), j = I(kMethodInt), sweeps = I(kMethodInt + 1), l = I(kM);
+    const int phase = I(kPhase), j = I(kBicgstabJ), sweeps = I(kBicgstabSweeps), l = I(kM);
     const bool mid_step = phase >= kPreconU && phase <= kProductR;
-    const int f = I(kMethodInt + 5);
+    const int f = I(kBicgstabOpScale);
     return phase <= kFlush && j >= 0 && j <= (mid_step ? l - 1 : l) && sweeps >= 0 &&
            sweeps <= I(kItn) && ((f >= -kMaxScale && f <= kMaxScale) || f == kChoose) &&
            (!iteration_goes_on(work) ||
-            (finite_fields(work, kMethodReal, 7) && field(work, kMethodReal + 7) >= 0.0));
+            (finite_fields(work, kBicgstabRho, kBicgstabRr0 - kBicgstabRho) &&
+             field(work, kBicgstabRr0) >= 0.0));
   }
 
  private:
@@ -377,20 +378,6 @@ class Bicgstab final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool bicgstab_sound(const T* work) {
-  return Bicgstab<T>::sound(work);
-}
-
-template bool bicgstab_sound(const double*);
-template bool bicgstab_sound(const Complex*);
-
-template <class T>
-int bicgstab_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Bicgstab>(code, u, v, wgt, work, failure);
-}
-
-template int bicgstab_kernel(int, double*, double*, const double*, double*, int*);
-template int bicgstab_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Bicgstab, bicgstab)
 
 }  // namespace kiv::krylov

@@ -16,13 +16,13 @@ class Cg final : public Solver<T> {
   Cg(Scalars<T>& sc, T* u_, T* v_, const double* w_, T* work_)
       : Solver<T>(sc, u_, v_, w_, work_),
         r_(vec(2)), p_(vec(3)),
-        have_p_(sc.I(kMethodInt)), sums_ready_(sc.I(kMethodInt + 1)),
-        rho_(sc.D(kSymmetric.method_real)), alpha_(sc.D(kSymmetric.method_real + 1)),
-        beta_(sc.D(kSymmetric.method_real + 2)), rho_next_(sc.D(kSymmetric.method_real + 3)) {}
+        have_p_(sc.I(kCgHaveP)), sums_ready_(sc.I(kCgSumsReady)),
+        rho_(sc.D(kCgRho)), alpha_(sc.D(kCgAlpha)), beta_(sc.D(kCgBeta)),
+        rho_next_(sc.D(kCgRhoNext)) {}
 
   static bool sound(const T* work) {
-    return int_field(work, 27) <= kAfterProduct &&
-           (!iteration_goes_on(work) || finite_fields(work, kSymmetric.method_real, 4));
+    return int_field(work, kPhase) <= kAfterProduct &&
+           (!iteration_goes_on(work) || finite_fields(work, kCgRho, kCgRhoNext - kCgRho + 1));
   }
 
  private:
@@ -126,20 +126,6 @@ class Cg final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool cg_sound(const T* work) {
-  return Cg<T>::sound(work);
-}
-
-template bool cg_sound(const double*);
-template bool cg_sound(const Complex*);
-
-template <class T>
-int cg_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Cg>(code, u, v, wgt, work, failure, kSymmetric);
-}
-
-template int cg_kernel(int, double*, double*, const double*, double*, int*);
-template int cg_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Cg, cg, kSymmetric)
 
 }  // namespace kiv::krylov

@@ -14,13 +14,13 @@ class Cgs final : public Solver<T> {
   Cgs(Scalars<T>& sc, T* u_, T* v_, const double* w_, T* work_)
       : Solver<T>(sc, u_, v_, w_, work_),
         r_(vec(2)), shadow_(vec(3)), u_(vec(4)), p_(vec(5)), q_(vec(6)),
-        rho_(sc.R(kMethodReal)), rho_old_(sc.R(kMethodReal + 1)),
-        alpha_(sc.R(kMethodReal + 2)), rho_next_(sc.R(kMethodReal + 3)),
-        restart_(sc.I(kMethodInt)), sums_ready_(sc.I(kMethodInt + 1)) {}
+        rho_(sc.R(kCgsRho)), rho_old_(sc.R(kCgsRhoOld)), alpha_(sc.R(kCgsAlpha)),
+        rho_next_(sc.R(kCgsRhoNext)), restart_(sc.I(kCgsRestart)),
+        sums_ready_(sc.I(kCgsSumsReady)) {}
 
   static bool sound(const T* work) {
-    return int_field(work, 27) <= kProductUq &&
-           (!iteration_goes_on(work) || finite_fields(work, kMethodReal, 4));
+    return int_field(work, kPhase) <= kProductUq &&
+           (!iteration_goes_on(work) || finite_fields(work, kCgsRho, kCgsRhoNext - kCgsRho + 1));
   }
 
  private:
@@ -126,20 +126,6 @@ class Cgs final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool cgs_sound(const T* work) {
-  return Cgs<T>::sound(work);
-}
-
-template bool cgs_sound(const double*);
-template bool cgs_sound(const Complex*);
-
-template <class T>
-int cgs_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Cgs>(code, u, v, wgt, work, failure);
-}
-
-template int cgs_kernel(int, double*, double*, const double*, double*, int*);
-template int cgs_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Cgs, cgs)
 
 }  // namespace kiv::krylov

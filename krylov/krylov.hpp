@@ -31,6 +31,17 @@ enum Field : int {
 
 inline constexpr int kIntCount = 50, kRealCount = 40, kLogCount = 10;
 
+// The framework's integers, the same in both families.
+enum FrameworkField : int {
+  kResume = 26,         // where the framework goes on at the next entry
+  kPhase = 27,          // the method's own resume point within its step
+  kEstimateIter = 28,   // the ||A|| estimate: unit-vector steps taken
+  kEstimateIndex = 29,  // the ||A|| estimate: index of the largest element
+  kTrueChecks = 30,     // true-residual checks since the recurrence passed
+  kFailure = 31,        // the failure the iteration ends with
+  kEstimateStep = 32,   // the ||A|| estimate: its next step
+};
+
 // The framework's exponent of the scale its vectors are kept in (both
 // families), and its range.
 inline constexpr int kScale = 33, kMaxScale = 1000;
@@ -38,6 +49,19 @@ inline constexpr int kScale = 33, kMaxScale = 1000;
 inline constexpr int kSeal = 34;
 // The largest finite double.
 inline constexpr double kMaxReal = 1.7976931348623157e308;
+
+// The framework's resume points (kResume).
+enum Resume : int {
+  kAtStart = 0,
+  kInEstimate,
+  kInResidual,
+  kInStep,
+  kInTestPrecon,
+  kInTrueResidual,
+  kInMonitor,
+  kInFinalResidual,
+  kAtEnd,
+};
 
 // The symmetric family's fields that differ from the general one's.
 enum SymField : int {
@@ -79,20 +103,30 @@ struct Layout {
   int block;                // elements before the vectors
   int ints, reals, logs;    // the group sizes, WORK(1..3)
   int norm_code, norm_copy, iterm, n;
-  int real0;                // first of the framework's 11 private reals
+  int real0;                // first of the framework's private reals (RealOffset)
   int log0;                 // first logical: preconditioned, then the framework's
-  int method_real;          // first of the method's private reals
   bool symmetric;           // the residual-replacement test of CG and SYMMLQ
   int nonfinite;            // the failure for a test on an infinity or a NaN
 };
 
+// First element of the method's private scalars: integers (both families),
+// reals of the general and of the symmetric family.
+inline constexpr int kMethodInt = 36, kMethodReal = 70, kSymMethodReal = 75;
+
 template <class T>
 inline constexpr Layout kGeneral{kBlockLen<T>, kIntCount, kRealCount, kLogCount, kNormCode,
-                                 kNormCopy, kIterm, kN, 57, kPrecon, 70, false, kBreakdown};
+                                 kNormCopy, kIterm, kN, 57, kPrecon, false, kBreakdown};
 inline constexpr Layout kSymmetric{kSymBlockLen, kSymIntCount, kSymRealCount, kSymLogCount,
                                    kSymNormCode, kSymNormCopy, kSymIterm, kSymN, 61, kSymPrecon,
-                                   75, true, kMatrixIndefinite};
+                                   true, kMatrixIndefinite};
 inline constexpr int kMaxInts = 50, kMaxReals = 50, kMaxLogs = 20;
+// The framework's private reals, as offsets from Layout::real0.  The four
+// thresholds from kOffTolTrue to kOffReplace are formed again from tau and N
+// at every entry.
+enum RealOffset : int {
+  kOffBnorm = 0, kOffXnorm, kOffTolTrue, kOffSqrtEps, kOffCancel, kOffReplace, kOffXmax,
+  kOffRhsMax, kOffR0norm, kOffEstimate, kOffR0bar, kFrameworkReals,
+};
 // The logicals' offsets from Layout::log0.
 enum LogOffset : int {
   kOffPrecon = 0, kOffPlain2, kOffTidy, kOffFinished, kOffFirstEntry, kOffRecPassed, kOffFresh,
@@ -159,6 +193,15 @@ long long required_work(int block, int method, int iterm, bool precon, long long
 // The minimum LWORK of a symmetric method (the block included); MAXITS is 0
 // unless sigma_1 is estimated.
 long long required_sym_work(int method, long long n, long long maxits);
+
+// The workspace a one-call driver reserves for METHOD of a family at N and
+// M, for scalar T (the block included): the solver's own requirement as the
+// drivers set it up (ITERM = 1, preconditioned, sigma_1 not estimated), with
+// BiCGSTAB's correction vector reserved at every order; 0 for a method the
+// family does not have.
+enum class Family { general, symmetric };
+template <class T>
+long long solver_workspace(Family family, int method, long long n, long long m);
 
 // True when every field of the block that decides a memory access, a
 // division or a loop bound lies in its legal range and agrees with the
@@ -357,6 +400,23 @@ int run_method(int code, T* u, T* v, const double* wgt, T* work, int* failure,
   return q;
 }
 
+// The two entries of a method class CLASS, NAME_sound and NAME_kernel, for
+// both scalars; the kernel runs with LAYOUT (the general family's unless
+// given).
+#define KIV_KRYLOV_METHOD_ENTRIES(CLASS, NAME, ...)                                 \
+  template <class T>                                                                \
+  bool NAME##_sound(const T* work) {                                                \
+    return CLASS<T>::sound(work);                                                   \
+  }                                                                                 \
+  template <class T>                                                                \
+  int NAME##_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) { \
+    return run_method<CLASS>(code, u, v, wgt, work, failure __VA_OPT__(, ) __VA_ARGS__); \
+  }                                                                                 \
+  KIV_FOR_SCALARS_WITH(KIV_KRYLOV_METHOD_INSTANCE_, NAME)
+#define KIV_KRYLOV_METHOD_INSTANCE_(NAME, T) \
+  template bool NAME##_sound(const T*);      \
+  template int NAME##_kernel(int, T*, T*, const double*, T*, int*);
+
 // The kernels of the four methods: enter with CODE, return the request.
 template <class T>
 int rgmres_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure);
@@ -388,8 +448,37 @@ int method_code(const char* text, int len);
 // on 2 characters, so "CGS" names it too.
 int sym_method_code(const char* text, int len);
 
-// First element of the method's private scalars (integers, reals, logicals).
-inline constexpr int kMethodInt = 36, kMethodReal = 70;
+// The methods' private fields.
+enum RgmresField : int {
+  kRgmresK = kMethodInt, kRgmresCycles, kRgmresEstimateSigma,  // basis vectors, cycles
+  kRgmresMaxcol = kMethodReal, kRgmresInvbound, kRgmresEstimate, kRgmresCycleXnorm,
+};
+enum BicgstabField : int {
+  kBicgstabJ = kMethodInt, kBicgstabSweeps, kBicgstabReset, kBicgstabFirst,
+  kBicgstabSumsReady, kBicgstabOpScale,
+  kBicgstabRho = kMethodReal, kBicgstabAlpha, kBicgstabOmega, kBicgstabKappa, kBicgstabDelta,
+  kBicgstabRs, kBicgstabRho0, kBicgstabRr0,
+};
+enum CgsField : int {
+  kCgsRestart = kMethodInt, kCgsSumsReady,
+  kCgsRho = kMethodReal, kCgsRhoOld, kCgsAlpha, kCgsRhoNext,
+};
+enum TfqmrField : int {
+  kTfqmrRestart = kMethodInt, kTfqmrSumsReady,
+  kTfqmrRho = kMethodReal, kTfqmrAlpha, kTfqmrBeta, kTfqmrEta, kTfqmrTau, kTfqmrTheta2,
+  kTfqmrRrSaved, kTfqmrXxSaved,
+};
+enum CgField : int {
+  kCgHaveP = kMethodInt, kCgSumsReady,
+  kCgRho = kSymMethodReal, kCgAlpha, kCgBeta, kCgRhoNext,
+};
+enum SymmlqField : int {
+  kSymmlqCur = kMethodInt, kSymmlqCg, kSymmlqRestart, kSymmlqSteps, kSymmlqClobbered,
+  kSymmlqRecording, kSymmlqQqReady,
+  kSymmlqBeta = kSymMethodReal, kSymmlqBetaPrev, kSymmlqGbar, kSymmlqDbar, kSymmlqRhs1,
+  kSymmlqRhs2, kSymmlqC, kSymmlqS, kSymmlqZeta, kSymmlqZbar, kSymmlqRa, kSymmlqRb,
+  kSymmlqAlphaPrev, kSymmlqQq, kSymmlqRealsEnd,
+};
 
 // Whether the method's private integers (resume phase, vector index,
 // counters) are consistent with the sizes in the block.

@@ -1,10 +1,10 @@
 // The plumbing both families of reverse-communication solvers share: the
-// option letters, the iteration entry (protocol, sequence guard, state
-// checks, failure reports), the monitoring entry's checks and the host
-// wrappers' poisoning.  A family is described by a traits class:
+// routine names and texts, the fresh state block, the iteration entry
+// (protocol, sequence guard, state checks, failure reports) and the
+// monitoring entry's checks.  A family is described by a traits class:
 //
 //   struct Family {
-//     template <class T> struct Names;   // routine names and their texts
+//     template <class T> using Names = EntryNames<...>;   // routine names and texts
 //     static constexpr bool symmetric;
 //     template <class T> static const Layout& layout();
 //     template <class T> static bool sound(const T* work);
@@ -16,31 +16,54 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
+#include <initializer_list>
 
 #include "frame/constants.hpp"
 #include "frame/errors.hpp"
+#include "frame/scalar.hpp"
+#include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
-namespace {
 
-constexpr const char* kIllegal = " ** On entry, parameter number %2ld had an illegal value.";
+inline constexpr const char* kIllegal = " ** On entry, parameter number %2ld had an illegal value.";
 
-// The first letter of an option, or 0 when the argument is empty.
-inline char letter(const char* text, int len) {
-  return len >= 1 && text != nullptr ? text[0] : '\0';
+// A message text joined at compile time from PARTS.
+struct JoinedText {
+  char text[128] = {};
+};
+consteval JoinedText join(std::initializer_list<const char*> parts) {
+  JoinedText t;
+  std::size_t k = 0;
+  for (const char* p : parts)
+    for (; *p != '\0'; ++p) t.text[k++] = *p;
+  return t;
 }
-inline bool one_of(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
-// The norm code of a NORM letter: '1' 0, 'I' 1, '2' 2; -1 when invalid.
-inline int norm_letter_code(char c) {
-  const char* kNorms = "11Ii22";
-  if (!one_of(c, kNorms)) return -1;
-  const int pos = static_cast<int>(std::strchr(kNorms, c) - kNorms) + 1;
-  return (pos + 1) / 2 - 1;
-}
+// A family's routine names for one scalar (ENTRIES gives setup, iterate and
+// monitor) and the texts that name them.
+template <class Entries>
+struct EntryNames : Entries {
+  using Entries::iterate;
+  using Entries::monitor;
+  using Entries::setup;
+
+ private:
+  static constexpr JoinedText completed_ =
+      join({" ** ", iterate, " has already completed its tasks. You need to set a new problem."});
+  static constexpr JoinedText not_set_up_ =
+      join({" ** Either ", setup, " was not called before calling this routine\n",
+            " ** or it has returned an error."});
+  static constexpr JoinedText out_of_sequence_ =
+      join({" ** ", monitor, " has been called out of sequence."});
+
+ public:
+  static constexpr const char* completed = completed_.text;
+  static constexpr const char* not_set_up = not_set_up_.text;
+  static constexpr const char* out_of_sequence = out_of_sequence_.text;
+};
 
 // What both families' set-up stores in a fresh block.
 struct BlockFields {
@@ -74,118 +97,154 @@ void write_block(T* work, const Layout& lay, const BlockFields& f) {
   set_bool(work, lay.log0 + kOffFinished, false);
 }
 
-// The routine names of a family's Names<T> and the texts that name them.
-#define KIV_KRYLOV_NAMES(SETUP, ITERATE, MONITOR)                                       \
-  static constexpr const char* setup = SETUP;                                           \
-  static constexpr const char* iterate = ITERATE;                                       \
-  static constexpr const char* monitor = MONITOR;                                       \
-  static constexpr const char* completed =                                              \
-      " ** " ITERATE " has already completed its tasks. You need to set a new problem."; \
-  static constexpr const char* not_set_up =                                             \
-      " ** Either " SETUP " was not called before calling this routine\n"               \
-      " ** or it has returned an error.";                                               \
-  static constexpr const char* out_of_sequence = " ** " MONITOR " has been called out of sequence."
+// The messages of an iteration entry (NAMES a family's EntryNames); the
+// last two only the symmetric family reports.
+#define KIV_KRYLOV_ITERATE_MESSAGES(M)                                                         \
+  M(first_illegal, " ** On first entry, parameter number %2ld had an illegal value.")          \
+  M(re_illegal, " ** On re-entry, parameter number %2ld had an illegal value.")                \
+  M(completed, Names::completed)                                                               \
+  M(accuracy,                                                                                  \
+    " ** The required accuracy could not be obtained.\n"                                       \
+    " ** However, a reasonable accuracy may have been achieved.")                              \
+  M(user_accuracy,                                                                             \
+    " ** User-requested termination: the required accuracy could not be obtained.\n"          \
+    " ** However, a reasonable accuracy may have been achieved.")                              \
+  M(not_set_up, Names::not_set_up)                                                             \
+  M(tidy,                                                                                      \
+    " ** User-requested tidy termination.\n"                                                   \
+    " ** The solution has not converged after%7ld iterations.")                                \
+  M(not_converged, " ** The solution has not converged after%7ld iterations.")                 \
+  M(breakdown, " ** Algorithm breakdown at iteration no.%7ld")                                 \
+  M(immediate, " ** User-requested immediate termination.")                                    \
+  M(precon_indefinite,                                                                         \
+    " ** The preconditioner appears not to be positive-definite.\n"                            \
+    " ** The computation cannot continue.")                                                    \
+  M(matrix_indefinite,                                                                         \
+    " ** The matrix of the coefficients A appears not to be positive-definite.\n"              \
+    " ** The computation cannot continue.")
+template <class Names>
+KIV_NAMED_MESSAGES(IterateMessages, KIV_KRYLOV_ITERATE_MESSAGES);
 
-// The messages of an iteration entry, in label order; a family may add
-// its own after the common ones.
-template <class Names, class... Extra>
-constexpr auto iterate_messages(Extra... extra) {
-  return Messages{
-      " ** On first entry, parameter number %2ld had an illegal value.",
-      " ** On re-entry, parameter number %2ld had an illegal value.",
-      Names::completed,
-      " ** The required accuracy could not be obtained.\n"
-      " ** However, a reasonable accuracy may have been achieved.",
-      " ** User-requested termination: the required accuracy could not be obtained.\n"
-      " ** However, a reasonable accuracy may have been achieved.",
-      Names::not_set_up,
-      " ** User-requested tidy termination.\n"
-      " ** The solution has not converged after%7ld iterations.",
-      " ** The solution has not converged after%7ld iterations.",
-      " ** Algorithm breakdown at iteration no.%7ld",
-      " ** User-requested immediate termination.",
-      extra...};
-}
-enum IterateMessage {
-  kFirstIllegal, kReIllegal, kCompleted, kAccuracyMsg, kUserAccuracy, kNotSetUp, kTidyMsg,
-  kNotConverged, kBreakdownMsg, kImmediate, kFamilyMsg1, kFamilyMsg2,
+// How an iteration entry goes on: the failure found so far, the code the
+// kernel is entered with (and its multiplier), whether it runs at all.
+struct EntryPlan {
+  int failure = 0;
+  int multiplier = 1;
+  int code = 0;
+  bool run = false;
 };
+
+// The protocol of an entry: the first entry must pass IREVCM = 0 once the
+// set-up is done; a later one answers the last request (or asks to stop:
+// 5 tidily, 6 at once), and its code is that request times the multiplier.
+template <class F, class T>
+EntryPlan plan_entry(int irevcm, bool first, bool finished, T* work, int lwork) {
+  const Layout& lay = F::template layout<T>();
+  const long long lwreq = int_field(work, kLwreq);
+  EntryPlan p;
+  if (first) {
+    if (finished && irevcm == kDone) {
+      p.failure = 1;
+    } else if (irevcm != 0) {
+      p.failure = -1;
+    } else if (!sequence_guard(Guard::start, work)) {
+      p.failure = 3;
+    } else if (lwork < lwreq) {
+      p.failure = -6;
+    } else {
+      set_field(work, kLwork, lwork);
+      // The symmetric methods start from a clean workspace.
+      if (F::symmetric) std::fill(work + lay.block, work + lwreq, T(0.0));
+      p.run = true;
+    }
+    return p;
+  }
+  if (lwork < lwreq) {
+    p.failure = -6;
+    return p;
+  }
+  const int last = int_field(work, kLastRequest);
+  if (irevcm == 5) {
+    p.multiplier = 10;
+  } else if (irevcm == 6) {
+    p.multiplier = 100;
+    p.failure = 8;
+  } else if (irevcm == last) {
+    p.multiplier = int_field(work, kMultiplier);
+  } else {
+    p.multiplier = 100;
+    p.failure = -1;
+  }
+  p.code = p.multiplier * last;
+  p.run = true;
+  return p;
+}
+
+// The message of an iteration that ended with FAILURE.
+template <class F, class T>
+void report_end(Reporter& rep, int failure, bool first, int multiplier, const T* work) {
+  constexpr IterateMessages<typename F::template Names<T>> kMsg{};
+  const long itn = int_field(work, kItn);
+  switch (failure) {
+    case 0: break;
+    case -1: case -6:
+      rep.fail(failure, first ? kMsg.first_illegal : kMsg.re_illegal, -failure);
+      break;
+    case 1: rep.fail(1, kMsg.completed); break;
+    case 2: rep.fail(2, multiplier == 10 ? kMsg.user_accuracy : kMsg.accuracy); break;
+    case 3: rep.fail(3, kMsg.not_set_up); break;
+    case 4: rep.fail(4, kMsg.tidy, itn); break;
+    case 5: rep.fail(5, kMsg.not_converged, itn); break;
+    case 6:
+      if constexpr (F::symmetric) rep.fail(6, kMsg.precon_indefinite);
+      else rep.fail(6, kMsg.breakdown, itn);
+      break;
+    case 7:
+      // SYMMLQ takes an indefinite A: its 7 is a breakdown.
+      if constexpr (F::symmetric) {
+        if (int_field(work, kMethod) == kSymmlq) rep.fail(7, kMsg.breakdown, itn);
+        else rep.fail(7, kMsg.matrix_indefinite);
+      }
+      break;
+    default: rep.fail(8, kMsg.immediate); break;
+  }
+}
 
 // The iteration entry of either family.
 template <class F, class T>
 int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char* record,
             int* ifail, int record_len) {
-  using R = typename F::template Names<T>;
+  using Names = typename F::template Names<T>;
+  constexpr IterateMessages<Names> kMsg{};
   const Layout& lay = F::template layout<T>();
   const int block = lay.block;
   const int finished_at = lay.log0 + kOffFinished, first_at = lay.log0 + kOffFirstEntry;
-  constexpr auto kMessages = F::template messages<T>();
-  Reporter rep(R::iterate, record, record_len);
+  Reporter rep(Names::iterate, record, record_len);
 
   // Nothing in WORK may be touched when it is too short or was never set up.
   // (The symmetric family names a short block in the first-entry form.)
   if (lwork < block) {
-    rep.fail(-6, kMessages[*irevcm == 0 || F::symmetric ? kFirstIllegal : kReIllegal], 6);
+    const bool first_form = *irevcm == 0 || F::symmetric;
     *irevcm = kDone;
-    return rep.finish(ifail);
+    return rep.finish(ifail, -6, first_form ? kMsg.first_illegal : kMsg.re_illegal, 6);
   }
   // A block whose tags, sizes, counters or resume points were damaged is
   // treated as never set up: nothing it says is used to index or divide.
   if (!(int_field(work, kTag1) == kTagValue1 && int_field(work, kTag2) == kTagValue2) ||
       !sealed(work, block) || !F::sound(work)) {
-    rep.fail(3, kMessages[kNotSetUp]);
     *irevcm = kDone;
-    return rep.finish(ifail);
+    return rep.finish(ifail, 3, kMsg.not_set_up);
   }
 
   set_field(work, kLastIrevcm, *irevcm);
   bool first = bool_field(work, first_at);
   bool finished = bool_field(work, finished_at);
-  const long long lwreq = int_field(work, kLwreq);
-  int multiplier = 1;
-  int failure = 0;
+  EntryPlan plan = plan_entry<F>(*irevcm, first, finished, work, lwork);
   int request = kDone;
-  bool run = false;
-  int code = 0;
-
-  if (first) {
-    if (finished && *irevcm == kDone) {
-      failure = 1;
-    } else if (*irevcm != 0) {
-      failure = -1;
-    } else if (!sequence_guard(Guard::start, work)) {
-      failure = 3;
-    } else if (lwork < lwreq) {
-      failure = -6;
-    } else {
-      set_field(work, kLwork, lwork);
-      // The symmetric methods start from a clean workspace.
-      if (F::symmetric) std::fill(work + block, work + lwreq, T(0.0));
-      run = true;
-    }
-  } else if (lwork < lwreq) {
-    failure = -6;
-  } else {
-    const int last = int_field(work, kLastRequest);
-    if (*irevcm == 5) {
-      multiplier = 10;
-    } else if (*irevcm == 6) {
-      multiplier = 100;
-      failure = 8;
-    } else if (*irevcm == last) {
-      multiplier = int_field(work, kMultiplier);
-    } else {
-      multiplier = 100;
-      failure = -1;
-    }
-    code = multiplier * last;
-    run = true;
-  }
-
-  if (run) {
+  if (plan.run) {
     int kernel_failure = 0;
-    request = F::kernel(code, u, v, wgt, work, &kernel_failure);
-    if (failure == 0) failure = kernel_failure;
+    request = F::kernel(plan.code, u, v, wgt, work, &kernel_failure);
+    if (plan.failure == 0) plan.failure = kernel_failure;
   }
   *irevcm = request;
   set_field(work, kLastIrevcm, request);
@@ -193,41 +252,18 @@ int iterate(int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char
   if (request != kDone) {
     if (request <= kPrecondition) first = false;
   } else {
-    if (!first || failure == 0) {
+    if (!first || plan.failure == 0) {
       finished = true;
       sequence_guard(Guard::finish, work);
-    } else if (failure != 1 && failure != 3) {
+    } else if (plan.failure != 1 && plan.failure != 3) {
       sequence_guard(Guard::start, work);
       sequence_guard(Guard::finish, work);
     }
-    const long itn = int_field(work, kItn);
-    switch (failure) {
-      case 0: break;
-      case -1: case -6:
-        rep.fail(failure, kMessages[first ? kFirstIllegal : kReIllegal], -failure);
-        break;
-      case 1: rep.fail(1, kMessages[kCompleted]); break;
-      case 2: rep.fail(2, kMessages[multiplier == 10 ? kUserAccuracy : kAccuracyMsg]); break;
-      case 3: rep.fail(3, kMessages[kNotSetUp]); break;
-      case 4: rep.fail(4, kMessages[kTidyMsg], itn); break;
-      case 5: rep.fail(5, kMessages[kNotConverged], itn); break;
-      case 6:
-        if constexpr (F::symmetric) rep.fail(6, kMessages[kFamilyMsg1]);
-        else rep.fail(6, kMessages[kBreakdownMsg], itn);
-        break;
-      case 7:
-        // SYMMLQ takes an indefinite A: its 7 is a breakdown.
-        if constexpr (F::symmetric) {
-          if (int_field(work, kMethod) == kSymmlq) rep.fail(7, kMessages[kBreakdownMsg], itn);
-          else rep.fail(7, kMessages[kFamilyMsg2]);
-        }
-        break;
-      default: rep.fail(8, kMessages[kImmediate]); break;
-    }
+    report_end<F>(rep, plan.failure, first, plan.multiplier, work);
   }
 
   set_field(work, kLastRequest, request);
-  set_field(work, kMultiplier, multiplier);
+  set_field(work, kMultiplier, plan.multiplier);
   set_bool(work, finished_at, finished);
   set_bool(work, first_at, first);
   seal(work, block);
@@ -251,9 +287,9 @@ bool monitor_allowed(Reporter& rep, const T* work, int lwork, int lwork_arg) {
   return true;
 }
 
-inline void poison_work(int n, double* work) { POISON_REALS(n, work); }
-inline void poison_work(int n, Complex* work) { POISON_COMPLEXES(n, work); }
-
+// The host wrapper of either family's iteration entry.  The record is
+// compared only when the call ends with a failure; a body that fails always
+// writes a record that agrees, so the check stays silent.
 template <class F, class T>
 int iterate_host(int* irevcm, T* u, T* v, const double* wgt, T* work, const int* lwork,
                  int* ifail) {
@@ -262,5 +298,4 @@ int iterate_host(int* irevcm, T* u, T* v, const double* wgt, T* work, const int*
   });
 }
 
-}  // namespace
 }  // namespace kiv::krylov

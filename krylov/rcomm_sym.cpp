@@ -3,22 +3,32 @@
 // complex (F11GRF, F11GSF, F11GTF), one template over the scalar type.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "frame/constants.hpp"
+#include "frame/entries.hpp"
 #include "frame/errors.hpp"
+#include "frame/option.hpp"
+#include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
 #include "krylov/krylov.hpp"
 #include "krylov/rcomm.hpp"
+#include "krylov/setup_checks.hpp"
 
 namespace kiv::krylov {
 namespace {
 
+template <class T>
+struct SymmetricEntries {
+  static constexpr const char* setup = Twin<T>::name.F11GDF;
+  static constexpr const char* iterate = Twin<T>::name.F11GEF;
+  static constexpr const char* monitor = Twin<T>::name.F11GFF;
+};
+
 // The symmetric family for the shared iteration and monitoring entries.
 struct Symmetric {
   template <class T>
-  struct Names;
+  using Names = EntryNames<SymmetricEntries<T>>;
   static constexpr bool symmetric = true;
   template <class T>
   static const Layout& layout() { return kSymmetric; }
@@ -28,100 +38,66 @@ struct Symmetric {
   static int kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
     return sym_method_kernel(code, u, v, wgt, work, failure);
   }
-  template <class T>
-  static constexpr auto messages() {
-    return iterate_messages<Names<T>>(
-        " ** The preconditioner appears not to be positive-definite.\n"
-        " ** The computation cannot continue.",
-        " ** The matrix of the coefficients A appears not to be positive-definite.\n"
-        " ** The computation cannot continue.");
-  }
-};
-
-template <>
-struct Symmetric::Names<double> {
-  KIV_KRYLOV_NAMES("F11GDF", "F11GEF", "F11GFF");
-};
-template <>
-struct Symmetric::Names<Complex> {
-  KIV_KRYLOV_NAMES("F11GRF", "F11GSF", "F11GTF");
 };
 
 template <class T>
 using Names = Symmetric::Names<T>;
 
-// The options of a set-up call, as given.
-struct SymOptions {
-  const char *method, *precon, *sigcmp, *norm, *weight;
-  int method_len, precon_len, sigcmp_len, norm_len, weight_len;
-  int iterm, n;
-  double tol;
-  int maxitn;
-  double anorm, sigmax, sigtol;
-  int maxits, monit;
+// The sigma_1 the iteration uses: its mode (2 estimate it; 1 wanted by the
+// method's own test; 0 not used) and the value the caller gave.  A sigma_1
+// the caller knows replaces any of them.
+struct Sigma {
+  int mode;
+  double value;
 };
+Sigma sigma_choice(int method, const Option& sigcmp, bool weighted, int iterm, double sigmax) {
+  const int mode =
+      sigcmp.is_one_of("S") ? 2 : (iterm == 2 || (method == kSymmlq && !weighted)) ? 1 : 0;
+  if (mode >= 1 && sigmax > 0.0) return {0, sigmax};
+  return {mode, 0.0};
+}
 
 template <class T>
-int setup(const SymOptions& o, int* lwreq, T* work, int lwork, char* record, int* ifail,
-          int record_len) {
+int setup(const char* method, const char* precon, const char* sigcmp, const char* norm,
+          const char* weight, int iterm, int n, double tol, int maxitn, double anorm,
+          double sigmax, double sigtol, int maxits, int monit, int* lwreq, T* work, int lwork,
+          char* record, int* ifail, int method_len, int precon_len, int sigcmp_len,
+          int norm_len, int weight_len, int record_len) {
   constexpr int block = kSymBlockLen;
   constexpr Messages kMessages{kIllegal};
   Reporter rep(Names<T>::setup, record, record_len);
   *lwreq = 0;
   if (lwork >= block) sequence_guard(Guard::reset, work);
 
-  const int code = sym_method_code(o.method, o.method_len);
-  const char p = letter(o.precon, o.precon_len), sc = letter(o.sigcmp, o.sigcmp_len),
-             w = letter(o.weight, o.weight_len);
-  const int ncode = norm_letter_code(letter(o.norm, o.norm_len));
-  const bool weighted = w == 'W' || w == 'w';
-  const bool estimate = sc == 'S' || sc == 's';
-  const double tol_used = o.tol > 0.0 ? o.tol : 0.0;
+  const int code = sym_method_code(method, method_len);
+  const Option weight_opt(weight, weight_len), sigcmp_opt(sigcmp, sigcmp_len);
+  const Sigma sigma = sigma_choice(code, sigcmp_opt, weight_opt.is_one_of("W"), iterm, sigmax);
+  const SetupArgs args{.method = code,
+                       .precon = Option(precon, precon_len),
+                       .sigcmp = sigcmp_opt,
+                       .weight = weight_opt,
+                       .norm_code = norm_letter_code(Option(norm, norm_len)),
+                       .iterm = iterm, .n = n, .m = 0, .maxitn = maxitn, .monit = monit,
+                       .lwork = lwork, .block = block,
+                       .tol = tol, .anorm = anorm, .sigmax = sigma.value,
+                       .sigma_mode = sigma.mode, .maxits = maxits, .sigtol = sigtol};
+  int bad = first_illegal(kSymmetricChecks, args);
 
-  // sigma mode: 2 estimate sigma_1; 1 wanted by the method's own test; 0 not
-  // used.  A sigma_1 the caller knows replaces any of them.
-  int mode = estimate ? 2 : (o.iterm == 2 || (code == kSymmlq && !weighted)) ? 1 : 0;
-  double sigmax_used = 0.0;
-  if (mode >= 1 && o.sigmax > 0.0) {
-    sigmax_used = o.sigmax;
-    mode = 0;
-  }
-
-  int bad = 0;
-  if (code == 0) bad = 1;
-  else if (!one_of(p, "NnPp")) bad = 2;
-  else if (!one_of(sc, "NnSs")) bad = 3;
-  else if (ncode < 0) bad = 4;
-  else if (!one_of(w, "NnWw")) bad = 5;
-  else if (o.iterm != 1 && !(o.iterm == 2 && code == kSymmlq)) bad = 6;
-  else if (o.n < 1) bad = 7;
-  else if (!(tol_used < 1.0)) bad = 8;
-  else if (o.maxitn < 1) bad = 9;
-  else if (o.monit > o.maxitn) bad = 14;
-  else if (lwork < block) bad = 17;
-  else if (o.iterm == 2 && weighted) bad = 5;
-  else if (o.iterm == 2 && ncode != 2) bad = 4;
-  else if (o.iterm == 1 && ncode == 2 && !(o.anorm > 0.0)) bad = 10;
-  else if (mode == 2 && !(o.sigtol < 1.0)) bad = 12;
-  else if (mode == 2 && (o.maxits < 1 || o.maxits > o.maxitn)) bad = 13;
-
-  const int maxits = mode == 2 ? o.maxits : 0;
+  const int rows = sigma.mode == 2 ? maxits : 0;
   // A workspace beyond the int range could never be passed: N, or else
   // MAXITS, is too large.
-  const long long req = bad == 0 ? required_sym_work(code, o.n, maxits) : 0;
-  if (req > INT_MAX) bad = required_sym_work(code, o.n, 0) > INT_MAX ? 7 : 13;
-  if (bad != 0) {
-    rep.fail(-bad, kMessages[0], bad);
-    return rep.finish(ifail);
-  }
+  const long long req = bad == 0 ? required_sym_work(code, n, rows) : 0;
+  if (req > INT_MAX) bad = required_sym_work(code, n, 0) > INT_MAX ? 7 : 13;
+  if (bad != 0) return rep.finish(ifail, -bad, kMessages[0], bad);
   *lwreq = static_cast<int>(req);
 
   write_block(work, kSymmetric,
-              {code, ncode + (weighted ? 3 : 0), o.iterm, o.n, o.maxitn, o.monit, *lwreq, o.tol,
-               o.iterm == 1 && o.anorm > 0.0 ? o.anorm : 0.0, sigmax_used, p == 'P' || p == 'p'});
-  set_field(work, kSigmaMode, mode);
-  set_field(work, kMaxits, maxits);
-  if (mode == 2) set_field(work, kSigtol, o.sigtol > 0.0 ? std::max(o.sigtol, kEps) : 0.01);
+              {code, args.norm_code + (args.weighted() ? 3 : 0), iterm, n, maxitn, monit, *lwreq,
+               tol, iterm == 1 && anorm > 0.0 ? anorm : 0.0, sigma.value,
+               args.precon.is_one_of("P")});
+  set_field(work, kSigmaMode, sigma.mode);
+  set_field(work, kMaxits, rows);
+  if (sigma.mode == 2) set_field(work, kSigtol, sigtol > 0.0 ? std::max(sigtol, kEps) : 0.01);
   sequence_guard(Guard::setup, work);
   seal(work, block);
   return rep.finish(ifail);
@@ -147,10 +123,18 @@ int monitor(int* itn, double* stplhs, double* stprhs, double* anorm, double* sig
 }
 
 template <class T>
-int setup_host(const SymOptions& o, int* lwreq, T* work, const int* lwork, int* ifail) {
+int setup_host(const char* method, const char* precon, const char* sigcmp, const char* norm,
+               const char* weight, const int* iterm, const int* n, const double* tol,
+               const int* maxitn, const double* anorm, const double* sigmax, const double* sigtol,
+               const int* maxits, const int* monit, int* lwreq, T* work, const int* lwork,
+               int* ifail, int method_len) {
   return host_call(
-      Names<T>::setup, ifail, [&] { POISON_INTEGER(lwreq); poison_work(*lwork, work); },
-      [&](char* rec) { return setup(o, lwreq, work, *lwork, rec, ifail, KIV2_RECORD_LEN); });
+      Names<T>::setup, ifail, [&] { POISON_INTEGER(lwreq); poison(*lwork, work); },
+      [&](char* rec) {
+        return setup(method, precon, sigcmp, norm, weight, *iterm, *n, *tol, *maxitn, *anorm,
+                     *sigmax, *sigtol, *maxits, *monit, lwreq, work, *lwork, rec, ifail,
+                     method_len, 1, 1, 1, 1, KIV2_RECORD_LEN);
+      });
 }
 
 template <class T>
@@ -170,118 +154,42 @@ int monitor_host(int* itn, double* stplhs, double* stprhs, double* anorm, double
 }
 
 }  // namespace
-
-int sym_method_code(const char* text, int len) {
-  constexpr const char* kNames[] = {"CG", "SYMMLQ"};
-  return name_code(text, len, kNames, 2);
-}
-
 }  // namespace kiv::krylov
 
-using kiv::krylov::SymOptions;
-
-extern "C" {
-
-int KIV_CALL F11GDF(const char* method, const char* precon, const char* sigcmp,
-                    const char* norm, const char* weight, int iterm, int n, double tol,
-                    int maxitn, double anorm, double sigmax, double sigtol, int maxits,
-                    int monit, int* lwreq, double* work, int lwork, char* record, int* ifail,
-                    int method_len, int precon_len, int sigcmp_len, int norm_len,
-                    int weight_len, int record_len) {
-  const SymOptions o{method, precon, sigcmp, norm, weight, method_len, precon_len, sigcmp_len,
-                     norm_len, weight_len, iterm, n, tol, maxitn, anorm, sigmax, sigtol, maxits,
-                     monit};
-  return kiv::krylov::setup(o, lwreq, work, lwork, record, ifail, record_len);
-}
-
-int KIV_CALL F11GRF(const char* method, const char* precon, const char* sigcmp,
-                    const char* norm, const char* weight, int iterm, int n, double tol,
-                    int maxitn, double anorm, double sigmax, double sigtol, int maxits,
-                    int monit, int* lwreq, kiv2_complex* work, int lwork, char* record,
-                    int* ifail, int method_len, int precon_len, int sigcmp_len, int norm_len,
-                    int weight_len, int record_len) {
-  const SymOptions o{method, precon, sigcmp, norm, weight, method_len, precon_len, sigcmp_len,
-                     norm_len, weight_len, iterm, n, tol, maxitn, anorm, sigmax, sigtol, maxits,
-                     monit};
-  return kiv::krylov::setup(o, lwreq, work, lwork, record, ifail, record_len);
-}
-
-int KIV_CALL F11GEF(int* irevcm, double* u, double* v, const double* wgt, double* work,
-                    int lwork, char* record, int* ifail, int record_len) {
-  return kiv::krylov::iterate<kiv::krylov::Symmetric>(irevcm, u, v, wgt, work, lwork, record,
-                                                      ifail, record_len);
-}
-
-int KIV_CALL F11GSF(int* irevcm, kiv2_complex* u, kiv2_complex* v, const double* wgt,
-                    kiv2_complex* work, int lwork, char* record, int* ifail, int record_len) {
-  return kiv::krylov::iterate<kiv::krylov::Symmetric>(irevcm, u, v, wgt, work, lwork, record,
-                                                      ifail, record_len);
-}
-
-int KIV_CALL F11GFF(int* itn, double* stplhs, double* stprhs, double* anorm, double* sigmax,
-                    int* its, double* sigerr, const double* work, int lwork, char* record,
-                    int* ifail, int record_len) {
-  return kiv::krylov::monitor(itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork,
-                              record, ifail, record_len);
-}
-
-int KIV_CALL F11GTF(int* itn, double* stplhs, double* stprhs, double* anorm, double* sigmax,
-                    int* its, double* sigerr, const kiv2_complex* work, int lwork,
-                    char* record, int* ifail, int record_len) {
-  return kiv::krylov::monitor(itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork,
-                              record, ifail, record_len);
-}
+KIV_TWIN_ENTRIES(int, F11GDF, F11GRF, kiv::krylov::setup,
+                 (const char* method, const char* precon, const char* sigcmp, const char* norm,
+                  const char* weight, int iterm, int n, double tol, int maxitn, double anorm,
+                  double sigmax, double sigtol, int maxits, int monit, int* lwreq, T* work,
+                  int lwork, char* record, int* ifail, int method_len, int precon_len,
+                  int sigcmp_len, int norm_len, int weight_len, int record_len),
+                 (method, precon, sigcmp, norm, weight, iterm, n, tol, maxitn, anorm, sigmax,
+                  sigtol, maxits, monit, lwreq, work, lwork, record, ifail, method_len,
+                  precon_len, sigcmp_len, norm_len, weight_len, record_len))
+KIV_TWIN_ENTRIES(int, F11GEF, F11GSF, kiv::krylov::iterate<kiv::krylov::Symmetric>,
+                 (int* irevcm, T* u, T* v, const double* wgt, T* work, int lwork, char* record,
+                  int* ifail, int record_len),
+                 (irevcm, u, v, wgt, work, lwork, record, ifail, record_len))
+KIV_TWIN_ENTRIES(int, F11GFF, F11GTF, kiv::krylov::monitor,
+                 (int* itn, double* stplhs, double* stprhs, double* anorm, double* sigmax,
+                  int* its, double* sigerr, const T* work, int lwork, char* record, int* ifail,
+                  int record_len),
+                 (itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork, record, ifail,
+                  record_len))
 
 // Host wrappers.
-
-int KIV_CALL F11GDF_HOST(const char* method, const char* precon, const char* sigcmp,
-                         const char* norm, const char* weight, const int* iterm, const int* n,
-                         const double* tol, const int* maxitn, const double* anorm,
-                         const double* sigmax, const double* sigtol, const int* maxits,
-                         const int* monit, int* lwreq, double* work, const int* lwork,
-                         int* ifail, int method_len, int, int, int, int) {
-  const SymOptions o{method, precon, sigcmp, norm, weight, method_len, 1, 1, 1, 1, *iterm, *n,
-                     *tol, *maxitn, *anorm, *sigmax, *sigtol, *maxits, *monit};
-  return kiv::krylov::setup_host(o, lwreq, work, lwork, ifail);
-}
-
-int KIV_CALL F11GRF_HOST(const char* method, const char* precon, const char* sigcmp,
-                         const char* norm, const char* weight, const int* iterm, const int* n,
-                         const double* tol, const int* maxitn, const double* anorm,
-                         const double* sigmax, const double* sigtol, const int* maxits,
-                         const int* monit, int* lwreq, kiv2_complex* work, const int* lwork,
-                         int* ifail, int method_len, int, int, int, int) {
-  const SymOptions o{method, precon, sigcmp, norm, weight, method_len, 1, 1, 1, 1, *iterm, *n,
-                     *tol, *maxitn, *anorm, *sigmax, *sigtol, *maxits, *monit};
-  return kiv::krylov::setup_host(o, lwreq, work, lwork, ifail);
-}
-
-// The record is compared only when the call ends with a failure; a body that
-// fails always writes a record that agrees, so the check stays silent.
-int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v, const double* wgt, double* work,
-                         const int* lwork, int* ifail) {
-  return kiv::krylov::iterate_host<kiv::krylov::Symmetric>(irevcm, u, v, wgt, work, lwork,
-                                                           ifail);
-}
-
-int KIV_CALL F11GSF_HOST(int* irevcm, kiv2_complex* u, kiv2_complex* v, const double* wgt,
-                         kiv2_complex* work, const int* lwork, int* ifail) {
-  return kiv::krylov::iterate_host<kiv::krylov::Symmetric>(irevcm, u, v, wgt, work, lwork,
-                                                           ifail);
-}
-
-int KIV_CALL F11GFF_HOST(int* itn, double* stplhs, double* stprhs, double* anorm,
-                         double* sigmax, int* its, double* sigerr, const double* work,
-                         const int* lwork, int* ifail) {
-  return kiv::krylov::monitor_host(itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork,
-                                   ifail);
-}
-
-int KIV_CALL F11GTF_HOST(int* itn, double* stplhs, double* stprhs, double* anorm,
-                         double* sigmax, int* its, double* sigerr, const kiv2_complex* work,
-                         const int* lwork, int* ifail) {
-  return kiv::krylov::monitor_host(itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork,
-                                   ifail);
-}
-
-}  // extern "C"
+KIV_TWIN_ENTRIES(int, F11GDF_HOST, F11GRF_HOST, kiv::krylov::setup_host,
+                 (const char* method, const char* precon, const char* sigcmp, const char* norm,
+                  const char* weight, const int* iterm, const int* n, const double* tol,
+                  const int* maxitn, const double* anorm, const double* sigmax,
+                  const double* sigtol, const int* maxits, const int* monit, int* lwreq,
+                  T* work, const int* lwork, int* ifail, int method_len, int, int, int, int),
+                 (method, precon, sigcmp, norm, weight, iterm, n, tol, maxitn, anorm, sigmax,
+                  sigtol, maxits, monit, lwreq, work, lwork, ifail, method_len))
+KIV_TWIN_ENTRIES(int, F11GEF_HOST, F11GSF_HOST, kiv::krylov::iterate_host<kiv::krylov::Symmetric>,
+                 (int* irevcm, T* u, T* v, const double* wgt, T* work, const int* lwork,
+                  int* ifail),
+                 (irevcm, u, v, wgt, work, lwork, ifail))
+KIV_TWIN_ENTRIES(int, F11GFF_HOST, F11GTF_HOST, kiv::krylov::monitor_host,
+                 (int* itn, double* stplhs, double* stprhs, double* anorm, double* sigmax,
+                  int* its, double* sigerr, const T* work, const int* lwork, int* ifail),
+                 (itn, stplhs, stprhs, anorm, sigmax, its, sigerr, work, lwork, ifail))

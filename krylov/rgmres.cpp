@@ -28,26 +28,26 @@ class Rgmres final : public Solver<T> {
         s_(c_ + m_),
         g_(s_ + m_),
         y_(g_ + m_ + 1),
-        k_(sc.I(kMethodInt)),
-        cycles_(sc.I(kMethodInt + 1)),
-        estimate_sigma_(sc.I(kMethodInt + 2)),
-        maxcol_(sc.D(kMethodReal)),
-        invbound_(sc.D(kMethodReal + 1)),
-        est_(sc.D(kMethodReal + 2)),
-        xnorm_cycle_(sc.D(kMethodReal + 3)) {}
+        k_(sc.I(kRgmresK)),
+        cycles_(sc.I(kRgmresCycles)),
+        estimate_sigma_(sc.I(kRgmresEstimateSigma)),
+        maxcol_(sc.D(kRgmresMaxcol)),
+        invbound_(sc.D(kRgmresInvbound)),
+        est_(sc.D(kRgmresEstimate)),
+        xnorm_cycle_(sc.D(kRgmresCycleXnorm)) {}
 
   // Within a cycle the next basis vector, k_ + 1, must exist.
   static bool sound(const T* work) {
     auto I = [work](int k) { return int_field(work, k); };
-    const int phase = I(27), k = I(kMethodInt), cycles = I(kMethodInt + 1), m = I(kM);
+    const int phase = I(kPhase), k = I(kRgmresK), cycles = I(kRgmresCycles), m = I(kM);
     const bool mid_cycle = phase == kAwaitProduct || phase == kPreconW;
     auto d = [work](int k) { return field(work, k); };
     auto magnitude = [](double x) { return x >= 0.0 && x <= kMaxReal; };
     return phase <= kPreconW && k >= 0 && k <= (mid_cycle ? m - 1 : m) && cycles >= 0 &&
            cycles <= I(kItn) &&
            (!iteration_goes_on(work) ||
-            (magnitude(d(kMethodReal)) && magnitude(d(kMethodReal + 1)) &&
-             magnitude(d(kMethodReal + 2)) && magnitude(d(kMethodReal + 3))));
+            (magnitude(d(kRgmresMaxcol)) && magnitude(d(kRgmresInvbound)) &&
+             magnitude(d(kRgmresEstimate)) && magnitude(d(kRgmresCycleXnorm))));
   }
 
  private:
@@ -220,20 +220,6 @@ class Rgmres final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool rgmres_sound(const T* work) {
-  return Rgmres<T>::sound(work);
-}
-
-template bool rgmres_sound(const double*);
-template bool rgmres_sound(const Complex*);
-
-template <class T>
-int rgmres_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Rgmres>(code, u, v, wgt, work, failure);
-}
-
-template int rgmres_kernel(int, double*, double*, const double*, double*, int*);
-template int rgmres_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Rgmres, rgmres)
 
 }  // namespace kiv::krylov

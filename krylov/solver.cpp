@@ -1,101 +1,15 @@
-// The framework of the Krylov method kernels: the state block's load and
-// store, the sequence guard, the vector norms, the reverse-communication
-// estimate of ||A||, and the states every method passes through (start,
+// The framework of the Krylov method kernels: the reverse-communication
+// estimate of ||A|| and the states every method passes through (start,
 // norms, residual, iterate, test, monitor, finish).
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "frame/constants.hpp"
 #include "krylov/krylov.hpp"
 #include "krylov/lanczos_sigma.hpp"
 
 namespace kiv::krylov {
-
-// ---------------------------------------------------------------------------
-// State block and sequence guard.
-
-template <class T>
-Scalars<T>::Scalars(const T* work, const Layout& lay) : layout(lay) {
-  // The group sizes stored in the block say how much to copy; a block that a
-  // caller damaged never makes the copy overrun.
-  const int ni = std::clamp(int_field(work, kIntSize), 0, lay.ints);
-  const int nr = std::clamp(int_field(work, kRealSize), 0, lay.reals);
-  const int nl = std::clamp(int_field(work, kLogSize), 0, lay.logs);
-  for (int k = 0; k < ni; ++k) ints[k] = to_int(re(work[k]));
-  for (int k = 0; k < nr; ++k) reals[k] = work[lay.ints + k];
-  for (int k = 0; k < nl; ++k) logs[k] = re(work[lay.ints + lay.reals + k]) > 1.0;
-}
-
-template <class T>
-void Scalars<T>::store(T* work) const {
-  const int ni = layout.ints, nr = layout.reals;
-  for (int k = 0; k < ni; ++k) work[k] = static_cast<double>(ints[k]);
-  for (int k = 0; k < nr; ++k) work[ni + k] = reals[k];
-  for (int k = 0; k < layout.logs; ++k) work[ni + nr + k] = logs[k] ? 2.0 : 0.0;
-}
-
-template <class T>
-int block_hash(const T* work, int block) {
-  // FNV-1a over the bytes of each double, in order.
-  std::uint64_t h = 14695981039346656037ull;
-  const int parts = kIsComplex<T> ? 2 : 1;
-  const double* d = reinterpret_cast<const double*>(work);
-  for (int k = 0; k < block * parts; ++k) {
-    if (k / parts == kSeal - 1) continue;
-    // -0 as 0: a host that keeps WORK in its own numbers may lose the sign
-    // of a zero.
-    const double e = d[k] == 0.0 ? 0.0 : d[k];
-    std::uint64_t bits;
-    std::memcpy(&bits, &e, sizeof bits);
-    for (int byte = 0; byte < 8; ++byte) {
-      h ^= (bits >> (8 * byte)) & 0xffu;
-      h *= 1099511628211ull;
-    }
-  }
-  return static_cast<int>((h ^ (h >> 31) ^ (h >> 62)) & 0x7fffffffu);
-}
-
-template <class T>
-bool sequence_guard(Guard mode, T* work) {
-  auto stage = [&](int s) { set_field(work, kStage, s); };
-  if (mode == Guard::reset || mode == Guard::setup) {
-    set_field(work, kTag1, kTagValue1);
-    set_field(work, kTag2, kTagValue2);
-    stage(mode == Guard::reset ? kReset : kSetUp);
-    return true;
-  }
-  if (int_field(work, kTag1) != kTagValue1 || int_field(work, kTag2) != kTagValue2) return false;
-  switch (mode) {
-    case Guard::start:
-      if (int_field(work, kStage) != kSetUp) return false;
-      stage(kIterating);
-      return true;
-    case Guard::finish:
-      if (int_field(work, kLastIrevcm) == kDone) stage(kFinishedStage);
-      return true;
-    case Guard::monitor:
-      return int_field(work, kStage) == kFinishedStage || int_field(work, kLastIrevcm) == kMonitor;
-    default:
-      return true;
-  }
-}
-
 namespace {
-
-// Resume points of the framework.
-enum Resume : int {
-  kAtStart = 0,
-  kInEstimate,
-  kInResidual,
-  kInStep,
-  kInTestPrecon,
-  kInTrueResidual,
-  kInMonitor,
-  kInFinalResidual,
-  kAtEnd,
-};
 
 // What a state returns when the iteration goes on without a request.
 constexpr int kGoOn = 1000;
@@ -119,187 +33,6 @@ T sign_of(T y) {
 
 }  // namespace
 
-long long required_work(int block, int method, int iterm, bool precon, long long n, long long m) {
-  switch (method) {
-    case kRgmres: return block + n * (m + 3) + m * (m + 5) + 1;
-    case kCgs: return block + 7 * n;
-    case kBicgstab:
-      return block + (2 * n + m) * (m + 2) + ((iterm == 2 || (precon && m > 1)) ? n : 0) +
-             ((m > 1 && iterm == 2) ? n : 0);
-    default: return block + 10 * n;
-  }
-}
-
-long long required_sym_work(int method, long long n, long long maxits) {
-  return kSymBlockLen + sym_vectors(method) * n + (maxits > 0 ? 2 * maxits + 2 : 0);
-}
-
-namespace {
-
-bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// A norm or a bound kept between calls: finite and not negative.
-bool magnitude(double x) { return x >= 0.0 && x <= kMaxReal; }
-
-
-// The reals the stopping test is formed from, as the set-up and the
-// framework leave them: tau in [eps, 1), the norms and bounds finite and
-// not negative, ANORM positive where the set-up demanded it.  (The
-// thresholds derived from tau and N are formed again at every entry.)
-template <class T>
-bool framework_reals_sound(const T* work, const Layout& lay) {
-  auto d = [work](int k) { return field(work, k); };
-  const double tol = d(kTol);
-  if (!(tol >= kEps && tol < 1.0)) return false;
-  if (!magnitude(d(kAnorm)) || !magnitude(d(kSigmax))) return false;
-  const int norm_code = int_field(work, lay.norm_code), iterm = int_field(work, lay.iterm);
-  if (iterm == 1 && norm_code % 3 == 2 && !(d(kAnorm) > 0.0)) return false;
-  for (int k = 0; k < 11; ++k)
-    if (k != 2 && k != 3 && k != 4 && k != 5 && !magnitude(d(lay.real0 + k))) return false;
-  // The rows of the sigma_1 estimate are kept to this tolerance.
-  if (lay.symmetric && int_field(work, kSigmaMode) == 2 &&
-      !(d(kSigtol) >= kEps && d(kSigtol) < 1.0))
-    return false;
-  return true;
-}
-
-// The checks both families share: the group sizes, the sizes and the norm
-// code as LAYOUT places them, the protocol's fields and the framework's own
-// integers.  FAILURE_MAX is the largest failure code of the family.
-template <class T>
-bool block_is_sound(const T* work, const Layout& lay, int failure_max) {
-  auto i = [work](int k) { return int_field(work, k); };
-  if (i(kIntSize) != lay.ints || i(kRealSize) != lay.reals || i(kLogSize) != lay.logs)
-    return false;
-  const int n = i(lay.n), maxitn = i(kMaxitn);
-  if (n < 1 || maxitn < 1 || i(kMonFreq) < 1 || !in(i(kStage), kReset, kFinishedStage))
-    return false;
-  // The norm code decides whether WGT is read at all: it must match its copy.
-  if (!in(i(lay.norm_code), 0, 5) || i(lay.norm_copy) != i(lay.norm_code)) return false;
-  if (!in(i(kLastRequest), kTransProduct, kDone)) return false;
-  // The protocol's own fields: before the first entry the block is as the
-  // set-up left it; after it, the entry code is formed from the last request
-  // and its multiplier, and must never be the start code 0 again.
-  const int mult = i(kMultiplier), last = i(kLastRequest), stage = i(kStage);
-  if (bool_field(work, lay.log0 + kOffFirstEntry)) {
-    if (stage == kIterating) return false;
-  } else if (stage < kIterating || last == 0 || mult == 0) {
-    return false;
-  }
-  if (mult != 0 && mult != 1 && mult != 10 && mult != 100) return false;
-  if (!in(i(kScale), -kMaxScale, kMaxScale)) return false;
-
-  const int failure = i(31);
-  if (!in(i(kItn), 0, maxitn) || !in(i(26), kAtStart, kAtEnd) || i(27) < 0 ||
-      !in(i(28), 0, 5) || !in(i(29), 0, n - 1) || !in(i(30), 0, 2) || !in(i(32), 0, 5))
-    return false;
-  if (!(failure == kOk || failure == kAccuracy || failure == kTidyStop ||
-        failure == kNoConvergence || (failure >= kBreakdown && failure <= failure_max)))
-    return false;
-  return !iteration_goes_on(work) || framework_reals_sound(work, lay);
-}
-
-}  // namespace
-
-template <class T>
-bool iteration_goes_on(const T* work) {
-  const int resume = int_field(work, 26);
-  return resume != kInFinalResidual && resume != kAtEnd;
-}
-
-template <class T>
-bool state_is_sound(const T* work) {
-  auto i = [work](int k) { return int_field(work, k); };
-  if (!block_is_sound(work, kGeneral<T>, kBreakdown)) return false;
-  const int method = i(kMethod), n = i(kN), m = i(kM), iterm = i(kIterm);
-  if (!in(method, kRgmres, kTfqmr) || !in(iterm, 1, method == kTfqmr ? 1 : 2)) return false;
-  const int mmax = method == kRgmres ? 50 : method == kBicgstab ? 10 : 0;
-  if (mmax == 0 ? m != 0 : !in(m, 1, std::min(mmax, n))) return false;
-  const long long need = required_work(kBlockLen<T>, method, iterm, bool_field(work, kPrecon), n, m);
-  if (i(kLwreq) < need) return false;
-  switch (method) {
-    case kRgmres: return rgmres_sound(work);
-    case kCgs: return cgs_sound(work);
-    case kBicgstab: return bicgstab_sound(work);
-    default: return tfqmr_sound(work);
-  }
-}
-
-template <class T>
-bool sym_state_is_sound(const T* work) {
-  auto i = [work](int k) { return int_field(work, k); };
-  if (!block_is_sound(work, kSymmetric, kMatrixIndefinite)) return false;
-  const int method = i(kMethod), n = i(kSymN), maxitn = i(kMaxitn), mode = i(kSigmaMode);
-  if (!in(method, kCg, kSymmlq) || !in(i(kSymIterm), 1, method == kCg ? 1 : 2) ||
-      !in(mode, 0, 2))
-    return false;
-  // MAXITS sizes the store of the Lanczos matrix: set only when it is used.
-  const int maxits = i(kMaxits);
-  if (mode == 2 ? !in(maxits, 1, maxitn) : maxits != 0) return false;
-  if (!in(i(kIts), 0, maxits) || i(kLwreq) < required_sym_work(method, n, maxits)) return false;
-  return method == kCg ? cg_sound(work) : symmlq_sound(work);
-}
-
-// ---------------------------------------------------------------------------
-// Vector norms.
-
-template <class T>
-double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/) {
-  switch (code) {
-    case 0: {
-      Lanes<double> s;
-      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]); });
-      return s.sum();
-    }
-    case 1: {
-      // The largest magnitude; a NaN anywhere makes the norm NaN.
-      double m = 0.0;
-      for (int i = 0; i < n; ++i) {
-        const double a = abs1(x[i]);
-        m = a > m || a != a ? a : m;
-        if (m != m) return m;
-      }
-      return m;
-    }
-    case 2:
-      // The root of x.x whenever that is safely in range, else scaled.
-      return nrm2(n, x);
-    case 3: {
-      Lanes<double> s;
-      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]) * std::fabs(w[i]); });
-      return s.sum();
-    }
-    case 4: {
-      double m = 0.0;
-      for (int i = 0; i < n; ++i) {
-        const double a = abs1(x[i]) * std::fabs(w[i]);
-        m = a > m || a != a ? a : m;
-        if (m != m) return m;
-      }
-      return m;
-    }
-    default: {
-      // Scaled sum of squares of |w_i x_i|, as DNRM2 keeps it.
-      double scale = 0.0, ssq = 1.0;
-      for (int i = 0; i < n; ++i) {
-        const double a = std::abs(x[i]) * std::fabs(w[i]);
-        if (a == 0.0) continue;
-        if (scale < a) {
-          ssq = 1.0 + ssq * (scale / a) * (scale / a);
-          scale = a;
-        } else {
-          ssq += (a / scale) * (a / scale);
-        }
-      }
-      return scale * std::sqrt(ssq);
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The framework.
-
-
 template <class T>
 Solver<T>::Solver(Scalars<T>& sc, T* u_, T* v_, const double* wgt_, T* work_)
     : s(sc),
@@ -314,32 +47,32 @@ Solver<T>::Solver(Scalars<T>& sc, T* u_, T* v_, const double* wgt_, T* work_)
       monfreq(sc.I(kMonFreq)),
       precon(sc.L(sc.layout.log0 + kOffPrecon)),
       itn(sc.I(kItn)),
-      phase(sc.I(27)),
+      phase(sc.I(kPhase)),
       tol(sc.D(kTol)),
       anorm(sc.D(kAnorm)),
       sigmax(sc.D(kSigmax)),
-      bnorm(sc.D(sc.layout.real0)),
-      xnorm(sc.D(sc.layout.real0 + 1)),
-      r0bar(sc.D(sc.layout.real0 + 10)),
+      bnorm(sc.D(sc.layout.real0 + kOffBnorm)),
+      xnorm(sc.D(sc.layout.real0 + kOffXnorm)),
+      r0bar(sc.D(sc.layout.real0 + kOffR0bar)),
       plain2(sc.L(sc.layout.log0 + kOffPlain2)),
       tidy(sc.L(sc.layout.log0 + kOffTidy)),
       x(work_ + sc.layout.block),
       b(work_ + sc.layout.block + n),
-      resume_(sc.I(26)),
+      resume_(sc.I(kResume)),
       scale_(sc.I(kScale)),
-      est_iter_(sc.I(28)),
-      est_j_(sc.I(29)),
-      counter_(sc.I(30)),
-      failure_(sc.I(31)),
-      est_kase_(sc.I(32)),
-      tol_true_(sc.D(sc.layout.real0 + 2)),
-      sqrt_eps_(sc.D(sc.layout.real0 + 3)),
-      cancel_(sc.D(sc.layout.real0 + 4)),
-      replace_(sc.D(sc.layout.real0 + 5)),
-      xmax_(sc.D(sc.layout.real0 + 6)),
-      rhs_max_(sc.D(sc.layout.real0 + 7)),
-      r0norm_(sc.D(sc.layout.real0 + 8)),
-      est_(sc.D(sc.layout.real0 + 9)),
+      est_iter_(sc.I(kEstimateIter)),
+      est_j_(sc.I(kEstimateIndex)),
+      counter_(sc.I(kTrueChecks)),
+      failure_(sc.I(kFailure)),
+      est_kase_(sc.I(kEstimateStep)),
+      tol_true_(sc.D(sc.layout.real0 + kOffTolTrue)),
+      sqrt_eps_(sc.D(sc.layout.real0 + kOffSqrtEps)),
+      cancel_(sc.D(sc.layout.real0 + kOffCancel)),
+      replace_(sc.D(sc.layout.real0 + kOffReplace)),
+      xmax_(sc.D(sc.layout.real0 + kOffXmax)),
+      rhs_max_(sc.D(sc.layout.real0 + kOffRhsMax)),
+      r0norm_(sc.D(sc.layout.real0 + kOffR0norm)),
+      est_(sc.D(sc.layout.real0 + kOffEstimate)),
       rec_passed_(sc.L(sc.layout.log0 + kOffRecPassed)),
       fresh_(sc.L(sc.layout.log0 + kOffFresh)),
       have_r0_(sc.L(sc.layout.log0 + kOffHaveR0)),
@@ -837,25 +570,11 @@ int sym_method_kernel(int code, T* u, T* v, const double* wgt, T* work, int* fai
   }
 }
 
-template int method_kernel(int, double*, double*, const double*, double*, int*);
-template int sym_method_kernel(int, double*, double*, const double*, double*, int*);
-template int sym_method_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
-template int method_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
-template class Solver<double>;
-template class Solver<Complex>;
-template struct Scalars<double>;
-template struct Scalars<Complex>;
-template bool state_is_sound(const double*);
-template bool state_is_sound(const Complex*);
-template bool sym_state_is_sound(const double*);
-template bool sym_state_is_sound(const Complex*);
-template bool sequence_guard(Guard, double*);
-template int block_hash(const double*, int);
-template bool iteration_goes_on(const double*);
-template bool iteration_goes_on(const Complex*);
-template int block_hash(const Complex*, int);
-template bool sequence_guard(Guard, Complex*);
-template double vector_norm(int, int, const double*, const double*, bool);
-template double vector_norm(int, int, const Complex*, const double*, bool);
+#define KIV_INSTANTIATE(T)                                                            \
+  template class Solver<T>;                                                           \
+  template int method_kernel(int, T*, T*, const double*, T*, int*);                  \
+  template int sym_method_kernel(int, T*, T*, const double*, T*, int*);
+KIV_FOR_SCALARS(KIV_INSTANTIATE)
+#undef KIV_INSTANTIATE
 
 }  // namespace kiv::krylov

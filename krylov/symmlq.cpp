@@ -60,35 +60,35 @@ class Symmlq final : public Solver<T> {
   Symmlq(Scalars<T>& sc, T* u_, T* v_, const double* w_, T* work_)
       : Solver<T>(sc, u_, v_, w_, work_),
         res_(vec(2)), qa_(vec(3)), qb_(vec(4)), wbar_(vec(5)),
-        cur_(sc.I(kMethodInt)), cg_(sc.I(kMethodInt + 1)), restart_(sc.I(kMethodInt + 2)),
-        k_(sc.I(kMethodInt + 3)), clobbered_(sc.I(kMethodInt + 4)),
-        recording_(sc.I(kMethodInt + 5)), qq_ready_(sc.I(kMethodInt + 6)),
-        beta_(sc.D(kReal)), beta_prev_(sc.D(kReal + 1)), gbar_(sc.D(kReal + 2)),
-        dbar_(sc.D(kReal + 3)), rhs1_(sc.D(kReal + 4)), rhs2_(sc.D(kReal + 5)),
-        c_(sc.D(kReal + 6)), s_(sc.D(kReal + 7)), zeta_(sc.D(kReal + 8)),
-        zbar_(sc.D(kReal + 9)), ra_(sc.D(kReal + 10)), rb_(sc.D(kReal + 11)),
-        alpha_prev_(sc.D(kReal + 12)), qq_(sc.D(kReal + 13)) {}
+        cur_(sc.I(kSymmlqCur)), cg_(sc.I(kSymmlqCg)), restart_(sc.I(kSymmlqRestart)),
+        k_(sc.I(kSymmlqSteps)), clobbered_(sc.I(kSymmlqClobbered)),
+        recording_(sc.I(kSymmlqRecording)), qq_ready_(sc.I(kSymmlqQqReady)),
+        beta_(sc.D(kSymmlqBeta)), beta_prev_(sc.D(kSymmlqBetaPrev)), gbar_(sc.D(kSymmlqGbar)),
+        dbar_(sc.D(kSymmlqDbar)), rhs1_(sc.D(kSymmlqRhs1)), rhs2_(sc.D(kSymmlqRhs2)),
+        c_(sc.D(kSymmlqC)), s_(sc.D(kSymmlqS)), zeta_(sc.D(kSymmlqZeta)),
+        zbar_(sc.D(kSymmlqZbar)), ra_(sc.D(kSymmlqRa)), rb_(sc.D(kSymmlqRb)),
+        alpha_prev_(sc.D(kSymmlqAlphaPrev)), qq_(sc.D(kSymmlqQq)) {}
 
   static bool sound(const T* work) {
     auto i = [work](int k) { return int_field(work, k); };
     auto flag = [](int f) { return f == 0 || f == 1; };
-    return i(27) >= kBegin && i(27) <= kAfterProduct && flag(i(kMethodInt)) &&
-           flag(i(kMethodInt + 1)) && flag(i(kMethodInt + 2)) && i(kMethodInt + 3) >= 0 &&
-           i(kMethodInt + 3) <= i(kItn) &&  // Lanczos steps since the last start
-           flag(i(kMethodInt + 4)) && flag(i(kMethodInt + 5)) && flag(i(kMethodInt + 6)) &&
+    return i(kPhase) >= kBegin && i(kPhase) <= kAfterProduct && flag(i(kSymmlqCur)) &&
+           flag(i(kSymmlqCg)) && flag(i(kSymmlqRestart)) && i(kSymmlqSteps) >= 0 &&
+           i(kSymmlqSteps) <= i(kItn) &&  // Lanczos steps since the last start
+           flag(i(kSymmlqClobbered)) && flag(i(kSymmlqRecording)) && flag(i(kSymmlqQqReady)) &&
            (!iteration_goes_on(work) || reals_sound(work));
   }
 
   // The Lanczos scalars finite, the betas and |q|^2 not negative, the last
   // rotation's cosine and sine within [-1, 1].
   static bool reals_sound(const T* work) {
-    auto d = [work](int k) { return field(work, kReal + k); };
-    return finite_fields(work, kReal, 14) && d(0) >= 0.0 && d(1) >= 0.0 &&
-           std::fabs(d(6)) <= 1.0 && std::fabs(d(7)) <= 1.0 && d(13) >= 0.0;
+    auto d = [work](int k) { return field(work, k); };
+    return finite_fields(work, kSymmlqBeta, kSymmlqRealsEnd - kSymmlqBeta) &&
+           d(kSymmlqBeta) >= 0.0 && d(kSymmlqBetaPrev) >= 0.0 && std::fabs(d(kSymmlqC)) <= 1.0 &&
+           std::fabs(d(kSymmlqS)) <= 1.0 && d(kSymmlqQq) >= 0.0;
   }
 
  private:
-  static constexpr int kReal = kSymmetric.method_real;
   enum Phase : int { kBegin = 0, kAfterPrecon, kAfterProduct };
 
   T* q_cur() { return cur_ ? qb_ : qa_; }
@@ -193,6 +193,13 @@ class Symmlq final : public Solver<T> {
     return kProduct;
   }
 
+  struct Pass {
+    double a_cur, a_prev, back, zc, zs, c, s, inv_beta, rl_cur, rl_next, zbar, coef_cg;
+    bool guess_cg;
+    double rl_norm = 0.0, qn_norm = 0.0, xl_norm = 0.0, xc_norm = 0.0;
+    double rl_sq = 0.0, xl_sq = 0.0, xc_sq = 0.0, qn_sq = 0.0;
+  };
+
   // V = A z_k: alpha_k, the rotation, the new Lanczos vector, the iterate,
   // the direction and both candidates' residuals, then the choice.
   int update() {
@@ -205,54 +212,13 @@ class Symmlq final : public Solver<T> {
     if (!finite(alpha)) return failed;
     lanczos_row(alpha);
 
-    double zeta = 0.0, c = 1.0, sn = 0.0;
-    if (first) {
-      gbar_ = alpha;
-    } else {
-      // The rotation that closes row k-1 of L: (gbar, beta_k) -> (gamma, 0).
-      double gamma = gbar_;
-      rotg(gamma, beta, c, sn);
-      zeta = rhs1_ / gamma;
-      double delta = dbar_, g = alpha;
-      rot(delta, g, c, sn);
-      gbar_ = g;
-      rhs1_ = rhs2_ - delta * zeta;
-      c_ = c;
-      s_ = sn;
-      zeta_ = zeta;
-    }
-    const double zbar = gbar_ != 0.0 ? rhs1_ / gbar_ : 0.0;
-
-    // The pass writes the candidate the last step chose, which is usually
-    // chosen again; a wrong guess costs one more pass.
-    const double coef_cg = -(sn * zeta + c * zbar);
-    const bool guess_cg = cg_ && gbar_ != 0.0;
-    Pass p;
-    p.a_cur = alpha / beta;
-    p.a_prev = first ? 0.0 : beta / beta_prev_;
-    p.back = cg_ ? zbar_ : 0.0;
-    p.zc = zeta * c;
-    p.zs = zeta * sn;
-    p.c = c;
-    p.s = sn;
-    p.guess_cg = guess_cg;
-    p.inv_beta = 1.0 / beta;
-    p.rl_cur = rhs1_ / beta;
-    p.rl_next = -sn * zeta;
-    p.zbar = zbar;
-    p.coef_cg = coef_cg;
+    const Rotation r = close_row(alpha, beta, first);
+    Pass p = plan_pass(alpha, beta, first, r);
     for (double c : {p.a_cur, p.a_prev, p.zc, p.zs, p.zbar, p.coef_cg, p.rl_cur, p.rl_next,
                      gbar_, rhs1_})
       if (!finite(c)) return failed;
     const int code = iterm == 2 ? 2 : this->norm_code;
-    switch (code) {
-      case 0: pass_for<0>(p); break;
-      case 1: pass_for<1>(p); break;
-      case 2: pass_for<2>(p); break;
-      case 3: pass_for<3>(p); break;
-      case 4: pass_for<4>(p); break;
-      default: pass_for<5>(p); break;
-    }
+    pass_with_norm(p, code);
     // Sums of squares beyond the safe range: the four norms again, scaled.
     const bool rescued = (code == 2 || code == 5) && !all_in_range(p) && (measure_again(p, code), true);
     // Lanczos vectors or candidates grown beyond range (a preconditioner
@@ -262,31 +228,102 @@ class Symmlq final : public Solver<T> {
         !(p.xl_norm <= kMaxReal) || !(p.xc_norm <= kMaxReal))
       return failed;
 
-    // The CG point is taken when its ratio of residual norm to the test's
-    // right-hand side is not larger than the LQ iterate's.
-    const double r_cg = std::fabs(coef_cg) * p.qn_norm;
-    const double base = iterm == 2 ? 0.0 : this->bnorm;
-    const double scale = iterm == 2 ? 1.0 : this->anorm;
-    const bool take_cg = gbar_ != 0.0 && r_cg * (scale * p.xl_norm + base) <=
-                                             p.rl_norm * (scale * p.xc_norm + base);
-    if (take_cg != guess_cg) {
-      const T* qc = q_cur();
-      const T* qn = q_prev();  // the new Lanczos vector took the oldest one's place
-      const double step = take_cg ? zbar : -zbar;
-      const double a = take_cg ? 0.0 : p.rl_cur, b = take_cg ? coef_cg : p.rl_next;
-      for (int i = 0; i < n; ++i) {
-        x[i] += step * wbar_[i];
-        res_[i] = a * qc[i] + b * qn[i];
-      }
-    }
+    const bool take_cg = takes_cg_point(p);
+    if (take_cg != p.guess_cg) switch_candidate(p, take_cg);
     if (code == 2 && !rescued) {
-      if (take_cg) this->residual_sums(coef_cg * coef_cg * p.qn_sq, p.xc_sq);
+      if (take_cg) this->residual_sums(p.coef_cg * p.coef_cg * p.qn_sq, p.xc_sq);
       else this->residual_sums(p.rl_sq, p.xl_sq);
     }
+    keep_choice(p, take_cg);
+    return kStepComplete;
+  }
+
+  // The rotation that closes row k-1 of L: (gbar, beta_k) -> (gamma, 0);
+  // none at the first step.
+  struct Rotation {
+    double zeta = 0.0, c = 1.0, s = 0.0;
+  };
+  Rotation close_row(double alpha, double beta, bool first) {
+    Rotation r;
+    if (first) {
+      gbar_ = alpha;
+      return r;
+    }
+    double gamma = gbar_;
+    rotg(gamma, beta, r.c, r.s);
+    r.zeta = rhs1_ / gamma;
+    double delta = dbar_, g = alpha;
+    rot(delta, g, r.c, r.s);
+    gbar_ = g;
+    rhs1_ = rhs2_ - delta * r.zeta;
+    c_ = r.c;
+    s_ = r.s;
+    zeta_ = r.zeta;
+    return r;
+  }
+
+  // The coefficients of the step's one pass.  The pass writes the candidate
+  // the last step chose, which is usually chosen again; a wrong guess costs
+  // one more pass.
+  Pass plan_pass(double alpha, double beta, bool first, const Rotation& r) const {
+    const double zbar = gbar_ != 0.0 ? rhs1_ / gbar_ : 0.0;
+    Pass p;
+    p.a_cur = alpha / beta;
+    p.a_prev = first ? 0.0 : beta / beta_prev_;
+    p.back = cg_ ? zbar_ : 0.0;
+    p.zc = r.zeta * r.c;
+    p.zs = r.zeta * r.s;
+    p.c = r.c;
+    p.s = r.s;
+    p.guess_cg = cg_ && gbar_ != 0.0;
+    p.inv_beta = 1.0 / beta;
+    p.rl_cur = rhs1_ / beta;
+    p.rl_next = -r.s * r.zeta;
+    p.zbar = zbar;
+    p.coef_cg = -(r.s * r.zeta + r.c * zbar);
+    return p;
+  }
+
+  void pass_with_norm(Pass& p, int code) {
+    switch (code) {
+      case 0: pass_for<0>(p); break;
+      case 1: pass_for<1>(p); break;
+      case 2: pass_for<2>(p); break;
+      case 3: pass_for<3>(p); break;
+      case 4: pass_for<4>(p); break;
+      default: pass_for<5>(p); break;
+    }
+  }
+
+  // The CG point is taken when its ratio of residual norm to the test's
+  // right-hand side is not larger than the LQ iterate's.
+  bool takes_cg_point(const Pass& p) const {
+    const double r_cg = std::fabs(p.coef_cg) * p.qn_norm;
+    const double base = iterm == 2 ? 0.0 : this->bnorm;
+    const double scale = iterm == 2 ? 1.0 : this->anorm;
+    return gbar_ != 0.0 && r_cg * (scale * p.xl_norm + base) <=
+                               p.rl_norm * (scale * p.xc_norm + base);
+  }
+
+  // The pass guessed the other candidate: x and the residual moved to the
+  // one taken.
+  void switch_candidate(const Pass& p, bool take_cg) {
+    const T* qc = q_cur();
+    const T* qn = q_prev();  // the new Lanczos vector took the oldest one's place
+    const double step = take_cg ? p.zbar : -p.zbar;
+    const double a = take_cg ? 0.0 : p.rl_cur, b = take_cg ? p.coef_cg : p.rl_next;
+    for (int i = 0; i < n; ++i) {
+      x[i] += step * wbar_[i];
+      res_[i] = a * qc[i] + b * qn[i];
+    }
+  }
+
+  // The candidate's residual coefficients and the next step's state.
+  void keep_choice(const Pass& p, bool take_cg) {
     if (take_cg) {
-      zbar_ = zbar;
+      zbar_ = p.zbar;
       ra_ = 0.0;
-      rb_ = coef_cg;
+      rb_ = p.coef_cg;
     } else {
       ra_ = p.rl_cur;
       rb_ = p.rl_next;
@@ -297,7 +334,6 @@ class Symmlq final : public Solver<T> {
     qq_ = p.qn_sq;
     qq_ready_ = 1;
     phase = kBegin;
-    return kStepComplete;
   }
 
   // Row k of T (alpha_k, and beta_k off the diagonal) to the sigma_1
@@ -319,7 +355,6 @@ class Symmlq final : public Solver<T> {
     alpha_prev_ = alpha;
   }
 
-  struct Pass;
   static bool in_range(double norm) {
     const double sq = norm * norm;
     return norm == 0.0 || (sq >= 1e-280 && sq <= 1e300);
@@ -358,12 +393,6 @@ class Symmlq final : public Solver<T> {
     p.xc_norm = scaled_norm([&](int i) { return std::abs(x[i] + ahead * wbar_[i]) * weight(i); });
   }
 
-  struct Pass {
-    double a_cur, a_prev, back, zc, zs, c, s, inv_beta, rl_cur, rl_next, zbar, coef_cg;
-    bool guess_cg;
-    double rl_norm = 0.0, qn_norm = 0.0, xl_norm = 0.0, xc_norm = 0.0;
-    double rl_sq = 0.0, xl_sq = 0.0, xc_sq = 0.0, qn_sq = 0.0;
-  };
 
   // The one pass of the step: q~_{k+1} = A z_k - (alpha/beta_k) q~_k -
   // (beta_k/beta_{k-1}) q~_{k-1} over the oldest vector; x back to the LQ
@@ -460,20 +489,6 @@ class Symmlq final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool symmlq_sound(const T* work) {
-  return Symmlq<T>::sound(work);
-}
-
-template bool symmlq_sound(const double*);
-template bool symmlq_sound(const Complex*);
-
-template <class T>
-int symmlq_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Symmlq>(code, u, v, wgt, work, failure, kSymmetric);
-}
-
-template int symmlq_kernel(int, double*, double*, const double*, double*, int*);
-template int symmlq_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Symmlq, symmlq, kSymmetric)
 
 }  // namespace kiv::krylov

@@ -19,19 +19,18 @@ class Tfqmr final : public Solver<T> {
       : Solver<T>(sc, u_, v_, w_, work_),
         r_(vec(2)), shadow_(vec(3)), w_(vec(4)), y_(vec(5)), yhat_(vec(6)), v_(vec(7)),
         ay1_(vec(8)), d_(vec(9)),
-        rho_(sc.R(kMethodReal)), alpha_(sc.R(kMethodReal + 1)), beta_(sc.R(kMethodReal + 2)),
-        eta_(sc.R(kMethodReal + 3)), tau_(sc.D(kMethodReal + 4)),
-        theta2_(sc.D(kMethodReal + 5)), rr_saved_(sc.D(kMethodReal + 6)),
-        xx_saved_(sc.D(kMethodReal + 7)), restart_(sc.I(kMethodInt)),
-        sums_ready_(sc.I(kMethodInt + 1)) {}
+        rho_(sc.R(kTfqmrRho)), alpha_(sc.R(kTfqmrAlpha)), beta_(sc.R(kTfqmrBeta)),
+        eta_(sc.R(kTfqmrEta)), tau_(sc.D(kTfqmrTau)), theta2_(sc.D(kTfqmrTheta2)),
+        rr_saved_(sc.D(kTfqmrRrSaved)), xx_saved_(sc.D(kTfqmrXxSaved)),
+        restart_(sc.I(kTfqmrRestart)), sums_ready_(sc.I(kTfqmrSumsReady)) {}
 
   // The coefficients finite, the saved sums of squares not negative (they
   // may overflow: the test then measures the vectors again).
   static bool sound(const T* work) {
-    const double rr = field(work, kMethodReal + 6), xx = field(work, kMethodReal + 7);
-    return int_field(work, 27) <= kProductY1 &&
+    const double rr = field(work, kTfqmrRrSaved), xx = field(work, kTfqmrXxSaved);
+    return int_field(work, kPhase) <= kProductY1 &&
            (!iteration_goes_on(work) ||
-            (finite_fields(work, kMethodReal, 6) && rr >= 0.0 && xx >= 0.0));
+            (finite_fields(work, kTfqmrRho, kTfqmrRrSaved - kTfqmrRho) && rr >= 0.0 && xx >= 0.0));
   }
 
  private:
@@ -227,20 +226,6 @@ class Tfqmr final : public Solver<T> {
 
 }  // namespace
 
-template <class T>
-bool tfqmr_sound(const T* work) {
-  return Tfqmr<T>::sound(work);
-}
-
-template bool tfqmr_sound(const double*);
-template bool tfqmr_sound(const Complex*);
-
-template <class T>
-int tfqmr_kernel(int code, T* u, T* v, const double* wgt, T* work, int* failure) {
-  return run_method<Tfqmr>(code, u, v, wgt, work, failure);
-}
-
-template int tfqmr_kernel(int, double*, double*, const double*, double*, int*);
-template int tfqmr_kernel(int, Complex*, Complex*, const double*, Complex*, int*);
+KIV_KRYLOV_METHOD_ENTRIES(Tfqmr, tfqmr)
 
 }  // namespace kiv::krylov

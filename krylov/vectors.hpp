@@ -8,21 +8,11 @@
 #include <complex>
 
 #include "dense/blas.hpp"
+#include "frame/scalar.hpp"
 
 namespace kiv::krylov {
 
-using Complex = std::complex<double>;
-
-template <class T>
-inline constexpr bool kIsComplex = std::is_same_v<T, Complex>;
-
-inline double re(double x) { return x; }
-inline double re(Complex x) { return x.real(); }
-inline double conj(double x) { return x; }
-inline Complex conj(Complex x) { return std::conj(x); }
-// |Re| + |Im|: the magnitude that the complex 1- and infinity norms sum.
-inline double abs1(double x) { return std::fabs(x); }
-inline double abs1(Complex x) { return std::fabs(x.real()) + std::fabs(x.imag()); }
+using ::kiv::Complex;
 
 // ---------------------------------------------------------------------------
 // Sums with independent accumulators.  A single running sum waits for each
@@ -52,20 +42,6 @@ inline void by_lanes(int n, Body&& body) {
   }
   for (int lane = 0; i < n; ++i, ++lane) body(i, lane);
 }
-
-// conj(a) b without the special-value path of the library's complex product.
-inline double cmul(double a, double b) { return a * b; }
-inline Complex cmul(Complex a, Complex b) {
-  return {a.real() * b.real() + a.imag() * b.imag(), a.real() * b.imag() - a.imag() * b.real()};
-}
-// a b, likewise.
-inline double mul(double a, double b) { return a * b; }
-inline Complex mul(Complex a, Complex b) {
-  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
-}
-// |a|^2.
-inline double abs2(double a) { return a * a; }
-inline double abs2(Complex a) { return a.real() * a.real() + a.imag() * a.imag(); }
 
 namespace detail {
 

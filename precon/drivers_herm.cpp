@@ -110,12 +110,13 @@ constexpr RunLabels kJsfLabels{kMsgLwork,    kMsgMethod,   -1,           kMsgTol
                                kMsgAccuracy, kMsgNotConverged, kMsgPreconNotDefinite,
                                kMsgNotDefinite, 8, false};
 
-// The solver's workspace with V (N) and the state block: CG needs 6N + 120,
-// SYMMLQ 7N + 120; a METHOD the set-up rejects, room for what precedes it.
+// The solver's workspace with V (N) and the state block; a METHOD the
+// set-up rejects, room for what precedes it.
 long long requirement(const char* method, int method_len, long long n) {
   const int code = krylov::sym_method_code(method, method_len);
-  const long long known = code == krylov::kCg ? 6 * n + 120 : code == krylov::kSymmlq ? 7 * n + 120 : 0;
-  return driver_requirement(known, n, krylov::kSymBlockLen, 0);
+  const long long solver =
+      krylov::solver_workspace<Complex>(krylov::Family::symmetric, code, n, 0);
+  return driver_requirement(solver > 0 ? solver + n : 0, n, krylov::kSymBlockLen, 0);
 }
 
 int ichol_driver(const char* method, int n, int nnz, const Complex* a, int la, const int* irow,

@@ -142,20 +142,12 @@ constexpr RunLabels kPlainLabels{kMsgLwork, kMsgMethod,   kMsgM,   kMsgTol,
                                  7, true};
 
 // The workspace of the solver and the protocol vector V, in 64 bits.
-long long known_requirement(int method, long long n, long long m, int block) {
-  switch (method) {
-    case 1: return m * (m + n + 5) + 4 * n + block + 1;
-    case 2: return 8 * n + block;
-    case 3: return m * (m + 2) + 2 * n * (m + 3) + block;
-    case 4: return 11 * n + block;
-    default: return 0;
-  }
-}
-
-long long requirement(const char* method, int method_len, long long n, long long m, int block,
+template <class T>
+long long requirement(const char* method, int method_len, long long n, long long m,
                       long long shift) {
-  return driver_requirement(known_requirement(krylov::method_code(method, method_len), n, m, block),
-                            n, block, shift);
+  const int code = krylov::method_code(method, method_len);
+  const long long solver = krylov::solver_workspace<T>(krylov::Family::general, code, n, m);
+  return driver_requirement(solver > 0 ? solver + n : 0, n, krylov::kBlockLen<T>, shift);
 }
 
 template <class T>
@@ -170,7 +162,7 @@ int ilu_driver(const char* method, int n, int nnz, const T* a, int la, const int
   Reporter rep(real ? "F11DCF" : "F11DQF", record, record_len);
   if (!factor_storage_ok(rep, msg, kMsgLa, n, nnz, la, irow, icol, false))
     return rep.finish(ifail);
-  const long long need = requirement(method, method_len, n, m, krylov::kBlockLen<T>, 0);
+  const long long need = requirement<T>(method, method_len, n, m, 0);
   if (lwork < need) {
     rep.fail(1, msg[kMsgLwork], lwork, clamp_requirement(need));
     return rep.finish(ifail);
@@ -207,7 +199,7 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const T
   const char p = precon_letter(rep, msg, kMsgPrecon, kMsgOmega, precon, precon_len, omega);
   if (p == 0) return rep.finish(ifail);
   const int shift = p == 'N' ? 0 : n;
-  const long long need = requirement(method, method_len, n, m, krylov::kBlockLen<T>, shift);
+  const long long need = requirement<T>(method, method_len, n, m, shift);
   if (lwork < need) return fail(1, kMsgLwork, lwork, clamp_requirement(need));
 
   T* const dinv = work + n;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "kiv2.h"
 
 namespace krylovtest {
@@ -126,15 +127,9 @@ template <class T>
 struct Api {
   static constexpr bool complex = std::is_same_v<T, Complex>;
   static constexpr int block = complex ? 120 : 100;
-  static constexpr auto setup_fn = [] {
-    if constexpr (complex) return &F11BRF; else return &F11BDF;
-  }();
-  static constexpr auto iterate_fn = [] {
-    if constexpr (complex) return &F11BSF; else return &F11BEF;
-  }();
-  static constexpr auto monitor_fn = [] {
-    if constexpr (complex) return &F11BTF; else return &F11BFF;
-  }();
+  static constexpr auto setup_fn = kiv::Twin<T>::F11BDF;
+  static constexpr auto iterate_fn = kiv::Twin<T>::F11BEF;
+  static constexpr auto monitor_fn = kiv::Twin<T>::F11BFF;
 
   static int setup(const std::string& method, char precon, char norm, char weight, int iterm,
                    int n, int m, double tol, int maxitn, double anorm, double sigmax, int monit,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "kiv2.h"
 #include "problems.hpp"
 #include "support/report.hpp"
@@ -18,18 +19,11 @@ inline constexpr int kBlock = 120;
 
 template <class T>
 struct SymApi {
-  static constexpr bool complex = std::is_same_v<T, Complex>;
-  static constexpr auto setup_fn = [] {
-    if constexpr (complex) return &F11GRF; else return &F11GDF;
-  }();
-  static constexpr auto iterate_fn = [] {
-    if constexpr (complex) return &F11GSF; else return &F11GEF;
-  }();
-  static constexpr auto monitor_fn = [] {
-    if constexpr (complex) return &F11GTF; else return &F11GFF;
-  }();
-  static constexpr const char* setup_name = complex ? "F11GRF" : "F11GDF";
-  static constexpr const char* iterate_name = complex ? "F11GSF" : "F11GEF";
+  static constexpr auto setup_fn = kiv::Twin<T>::F11GDF;
+  static constexpr auto iterate_fn = kiv::Twin<T>::F11GEF;
+  static constexpr auto monitor_fn = kiv::Twin<T>::F11GFF;
+  static constexpr const char* setup_name = kiv::Twin<T>::name.F11GDF;
+  static constexpr const char* iterate_name = kiv::Twin<T>::name.F11GEF;
 };
 
 struct SymOptions {

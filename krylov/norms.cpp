@@ -1,0 +1,65 @@
+// The vector norms of the stopping test.
+#include <cmath>
+
+#include "krylov/krylov.hpp"
+
+namespace kiv::krylov {
+
+template <class T>
+double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/) {
+  switch (code) {
+    case 0: {
+      Lanes<double> s;
+      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]); });
+      return s.sum();
+    }
+    case 1: {
+      // The largest magnitude; a NaN anywhere makes the norm NaN.
+      double m = 0.0;
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
+      return m;
+    }
+    case 2:
+      // The root of x.x whenever that is safely in range, else scaled.
+      return nrm2(n, x);
+    case 3: {
+      Lanes<double> s;
+      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]) * std::fabs(w[i]); });
+      return s.sum();
+    }
+    case 4: {
+      double m = 0.0;
+      for (int i = 0; i < n; ++i) {
+        const double a = abs1(x[i]) * std::fabs(w[i]);
+        m = a > m || a != a ? a : m;
+        if (m != m) return m;
+      }
+      return m;
+    }
+    default: {
+      // Scaled sum of squares of |w_i x_i|, as DNRM2 keeps it.
+      double scale = 0.0, ssq = 1.0;
+      for (int i = 0; i < n; ++i) {
+        const double a = std::abs(x[i]) * std::fabs(w[i]);
+        if (a == 0.0) continue;
+        if (scale < a) {
+          ssq = 1.0 + ssq * (scale / a) * (scale / a);
+          scale = a;
+        } else {
+          ssq += (a / scale) * (a / scale);
+        }
+      }
+      return scale * std::sqrt(ssq);
+    }
+  }
+}
+
+#define KIV_INSTANTIATE(T) template double vector_norm(int, int, const T*, const double*, bool);
+KIV_FOR_SCALARS(KIV_INSTANTIATE)
+#undef KIV_INSTANTIATE
+
+}  // namespace kiv::krylov
