@@ -1,10 +1,16 @@
 // The workspace each method asks for, the state block included, in 64 bits
 // so that a size beyond the int range is seen as such.
+#include "frame/sizes.hpp"
 #include "krylov/krylov.hpp"
 
 namespace kiv::krylov {
 
-long long required_work(int block, int method, int iterm, bool precon, long long n, long long m) {
+namespace {
+
+// The general methods' workspace over the number type N: long long for the
+// value, double for a magnitude that cannot overflow.
+template <class N>
+N general_work(int block, int method, int iterm, bool precon, N n, N m) {
   switch (method) {
     case kRgmres: return block + n * (m + 3) + m * (m + 5) + 1;
     case kCgs: return block + 7 * n;
@@ -13,6 +19,19 @@ long long required_work(int block, int method, int iterm, bool precon, long long
              ((m > 1 && iterm == 2) ? n : 0);
     default: return block + 10 * n;
   }
+}
+
+}  // namespace
+
+long long required_work(int block, int method, int iterm, bool precon, long long n, long long m) {
+  // The drivers ask before the set-up has checked M, and with N and M near
+  // the int limit a product here passes 2^63.  Such a size is beyond every
+  // int, which is all a caller can see of it.
+  const double magnitude =
+      general_work<double>(block, method, iterm, precon, static_cast<double>(n), static_cast<double>(m));
+  if (magnitude > 0x1p62) return kBeyondInt;
+  if (magnitude < -0x1p62) return -kBeyondInt;
+  return general_work<long long>(block, method, iterm, precon, n, m);
 }
 
 long long required_sym_work(int method, long long n, long long maxits) {

@@ -2,10 +2,12 @@
 // workspace, and the fixed fields of the state block.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "krylov/krylov.hpp"
 #include "support/capture.hpp"
 #include "problems.hpp"
 
@@ -135,6 +137,21 @@ TEST(Setup, RequiredWorkspace) {
     ASSERT_EQ(ifail, 0);
     EXPECT_EQ(lwreq, c.expected + 20);
   }
+}
+
+// The drivers ask for the solvers' workspace before the set-up has checked
+// M: sizes near the int limit are beyond every int, never an overflow (the
+// sanitizer build sees one).
+TEST(Setup, WorkspaceNearTheIntLimit) {
+  using kiv::krylov::Family;
+  for (const int method : {kiv::krylov::kRgmres, kiv::krylov::kBicgstab})
+    for (const long long m : {static_cast<long long>(INT_MAX), 46341LL}) {
+      SCOPED_TRACE(std::to_string(method) + " M=" + std::to_string(m));
+      EXPECT_GT(kiv::krylov::solver_workspace<double>(Family::general, method, INT_MAX, m),
+                INT_MAX);
+      EXPECT_GT(kiv::krylov::solver_workspace<Complex>(Family::general, method, INT_MAX, m),
+                INT_MAX);
+    }
 }
 
 // The fixed fields of the state block after a set-up.
