@@ -5,7 +5,11 @@
 //    size over that at the smallest (flat is 1);
 //  - F11DCF with RGMRES(30) and BiCGSTAB on ILU(0), against Eigen's
 //    BiCGSTAB (and its unsupported GMRES(30)) with IncompleteLUT at about
-//    the same fill; counters itn and us/itn;
+//    the same fill, and (when it was found at configuration) PETSc's
+//    KSPGMRES(30) and KSPBCGS with PCILU level 0; counters itn and us/itn.
+//    The peers stop at ||b - A x||_2 <= 1e-8 ||b||_2, the library at its
+//    own test (infinity norms, ||A|| ||x|| beside ||b||): compare the time
+//    per iteration;
 //  - F11DBF alone against a plain CSR forward and backward substitution on
 //    the same factor.
 //
@@ -27,6 +31,9 @@
 #include <Eigen/IterativeLinearSolvers>
 #include <Eigen/Sparse>
 #include <unsupported/Eigen/IterativeSolvers>
+#endif
+#ifdef KIV2_HAVE_PETSC
+#include "petsc_peer.hpp"
 #endif
 
 namespace {
@@ -247,6 +254,18 @@ void bm_eigen_solve(benchmark::State& state, const Case& c, int side, int restar
 }
 #endif
 
+#ifdef KIV2_HAVE_PETSC
+// PETSc's GMRES(RESTART) (RESTART > 0) or BiCGSTAB with ILU(0).
+void bm_petsc_solve(benchmark::State& state, const Case& c, int side, int restart) {
+  const Problem& p = cached(c.dim, side, c.peclet);
+  const kivbench::PetscSystem s(p, rhs(p.n));
+  KSP ksp = kivbench::petsc_solver(s, restart > 0 ? KSPGMRES : KSPBCGS, PCILU, PC_RIGHT, kTol,
+                                   5000);
+  if (restart > 0) KSPGMRESSetRestart(ksp, restart);
+  kivbench::time_petsc_solve(state, ksp, s, p.n);
+}
+#endif
+
 int register_all() {
   for (const Case& c : kCases) {
     for (int s = 0; s < sizes(); ++s) {
@@ -297,6 +316,15 @@ int register_all() {
           })
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
+#endif
+#ifdef KIV2_HAVE_PETSC
+      for (int restart : {30, 0})
+        benchmark::RegisterBenchmark(
+            ("petsc/" + std::string(restart > 0 ? "rgmres30" : "bicgstab") + "-ilu0/" + tag)
+                .c_str(),
+            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
 #endif
       benchmark::RegisterBenchmark(("kiv/substitution-ilu1/" + tag).c_str(),
                                    [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); })
