@@ -28,10 +28,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "frame/dispatch.hpp"
 #include "kiv2.h"
+#include "paths.hpp"
 
 #ifdef KIV2_HAVE_FFTW
 #include <fftw3.h>
@@ -285,21 +286,11 @@ std::vector<int> lengths() {
 
 const int kPrimes[] = {1009, 65537, 100003, 1000003};
 
+// The transforms run on the dispatched kernels: every case on every path.
 void add(const std::string& name, std::function<void(benchmark::State&)> fn) {
-  benchmark::RegisterBenchmark(name.c_str(), fn)->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
-  if (name.rfind("kiv/", 0) != 0 || kiv::best_path() == kiv::Path::sse2) return;
-  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
-    const kiv::Path path = static_cast<kiv::Path>(p);
-    const std::string forced = "kiv@" + std::string(kiv::path_name(path)) + name.substr(3);
-    benchmark::RegisterBenchmark(forced.c_str(),
-                                 [fn, path](benchmark::State& st) {
-                                   const kiv::Path was = kiv::dispatch_testing::force_path(path);
-                                   fn(st);
-                                   kiv::dispatch_testing::force_path(was);
-                                 })
-        ->MinTime(kMinTime)
-        ->Unit(benchmark::kMicrosecond);
-  }
+  kivbench::add(name, std::move(fn), kivbench::Kernels::dispatched)
+      ->MinTime(kMinTime)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 void register_all() {

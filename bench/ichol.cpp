@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "kiv2.h"
+#include "paths.hpp"
 #include "sparse_problems.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
@@ -41,6 +42,9 @@ namespace {
 
 using kivbench::cpu_seconds;
 using kivbench::Problem;
+
+// The factor solves and products run on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
 
 constexpr double kTol = 1e-8;
 constexpr int kMaxitn = 5000;
@@ -253,11 +257,10 @@ int register_all() {
       // Each case once at the largest sizes: a CG solve there takes seconds.
       const int iterations = s < 2 ? 0 : 1;
       auto add = [&](const std::string& name, auto fn, benchmark::TimeUnit unit) {
-        auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn, &c, side](benchmark::State& st) {
-          fn(st, c, side);
-        });
-        b->Unit(unit);
-        if (iterations > 0) b->Iterations(iterations);
+        auto b = kivbench::add(
+            name, [fn, &c, side](benchmark::State& st) { fn(st, c, side); }, kKernels);
+        b.Unit(unit);
+        if (iterations > 0) b.Iterations(iterations);
       };
       add("kiv/factor-ic0/" + tag, bm_factor, benchmark::kMillisecond);
       add("kiv/apply-ic0/" + tag, bm_apply, benchmark::kMicrosecond);

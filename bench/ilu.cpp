@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kiv2.h"
+#include "paths.hpp"
 #include "sparse_problems.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
@@ -37,6 +38,9 @@
 #endif
 
 namespace {
+
+// The factor solves and products run on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
 
 constexpr double kTol = 1e-8;
 
@@ -271,10 +275,10 @@ int register_all() {
     for (int s = 0; s < sizes(); ++s) {
       const int side = c.sides[s];
       for (const Fill& fl : kFills) {
-        benchmark::RegisterBenchmark(
+        kivbench::add(
             ("kiv/factor/" + std::string(c.name) + "/" + fl.name + "/" + std::to_string(side))
                 .c_str(),
-            [&c, &fl, side](benchmark::State& st) { bm_factor(st, c, fl, side); })
+            [&c, &fl, side](benchmark::State& st) { bm_factor(st, c, fl, side); }, kKernels)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(s < 2 ? 5 : 1);
       }
@@ -288,49 +292,49 @@ int register_all() {
     for (int s = 1; s < sizes(); ++s) {
       const int side = c.sides[s];
       const std::string tag = std::string(c.name) + "/" + std::to_string(side);
-      benchmark::RegisterBenchmark(("kiv/rgmres30-ilu0/" + tag).c_str(),
+      kivbench::add(("kiv/rgmres30-ilu0/" + tag).c_str(),
                                    [&c, side](benchmark::State& st) {
                                      bm_kiv_solve(st, c, side, "RGMRES", 30);
-                                   })
+                                   }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
-      benchmark::RegisterBenchmark(("kiv/bicgstab-ilu0/" + tag).c_str(),
+      kivbench::add(("kiv/bicgstab-ilu0/" + tag).c_str(),
                                    [&c, side](benchmark::State& st) {
                                      bm_kiv_solve(st, c, side, "BICGSTAB", 1);
-                                   })
+                                   }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
 #ifdef KIV2_HAVE_EIGEN
       using Ilut = Eigen::IncompleteLUT<double>;
-      benchmark::RegisterBenchmark(
+      kivbench::add(
           ("eigen/rgmres30-ilu0/" + tag).c_str(),
           [&c, side](benchmark::State& st) {
             bm_eigen_solve<Eigen::GMRES<SpMat, Ilut>>(st, c, side, 30);
-          })
+          }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
-      benchmark::RegisterBenchmark(
+      kivbench::add(
           ("eigen/bicgstab-ilu0/" + tag).c_str(),
           [&c, side](benchmark::State& st) {
             bm_eigen_solve<Eigen::BiCGSTAB<SpMat, Ilut>>(st, c, side, 0);
-          })
+          }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
 #endif
 #ifdef KIV2_HAVE_PETSC
       for (int restart : {30, 0})
-        benchmark::RegisterBenchmark(
+        kivbench::add(
             ("petsc/" + std::string(restart > 0 ? "rgmres30" : "bicgstab") + "-ilu0/" + tag)
                 .c_str(),
-            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); })
+            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); }, kKernels)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
 #endif
-      benchmark::RegisterBenchmark(("kiv/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); })
+      kivbench::add(("kiv/substitution-ilu1/" + tag).c_str(),
+                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); }, kKernels)
           ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("csr/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); })
+      kivbench::add(("csr/substitution-ilu1/" + tag).c_str(),
+                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); }, kKernels)
           ->Unit(benchmark::kMicrosecond);
     }
   }
