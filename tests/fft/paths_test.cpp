@@ -63,7 +63,7 @@ TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
   for (int f : {2, 3, 4, 5, 7, 11, 13})
     for (const Shape& s : shapes)
       for (bool forward : {true, false})
-        for (int offset : {0, 1, 3}) {
+        for (int offset : {0, 1, 2, 3, 6}) {  // heads of 0 to 3 values, or none
           const long n = static_cast<long>(s.L) * s.m * f;
           const Array a(2 * n * s.lanes, offset, gen), rows(2 * n, offset, gen);
           const double scale = s.L == 1 ? 0.125 : 1.0;
