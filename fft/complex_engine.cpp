@@ -121,10 +121,6 @@ void general_pass(int f, int L, int m, const double* a, double* b, const double*
 // The factors with kernels of their own, dispatched to the widest path.
 bool own_kernel(int f) { return f <= 5 || f == 7 || f == 11 || f == 13; }
 
-const ComplexKernels& kernels() {
-  return kernels_for(PathTables<ComplexKernels>{{kComplexSse2, kComplexAvx2, kComplexAvx512}});
-}
-
 template <bool Fwd>
 void run_pass(int f, int L, int m, const double* a, double* b, const double* rows, double scale) {
   if (own_kernel(f)) return kernels().pass(f, Fwd, L, m, a, b, rows, scale);
@@ -149,7 +145,7 @@ double* passes(int n, const int* factors, const double* table, double* x, double
 }
 
 template <bool Fwd>
-double* lanes_passes(int n, const int* factors, const double* table, long lanes, double* x,
+double* run_lanes_passes(int n, const int* factors, const double* table, long lanes, double* x,
                      double* y, double scale) {
   double* a = x;
   double* b = y;
@@ -166,6 +162,10 @@ double* lanes_passes(int n, const int* factors, const double* table, long lanes,
 }
 
 }  // namespace
+
+const ComplexKernels& kernels() {
+  return kernels_for(PathTables<ComplexKernels>{{kComplexSse2, kComplexAvx2, kComplexAvx512}});
+}
 
 int complex_factorise(int n, int* factors) {
   int count = 0;
@@ -250,11 +250,18 @@ bool lanes_fit(const int* factors) {
   return true;
 }
 
+Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
+                  double* x, double* y) {
+  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, 1.0)
+                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, 1.0);
+  return r == x ? Held::x : Held::y;
+}
+
 void lanes_transform(bool forward, int n, const int* factors, const double* table, int lanes,
                      double* x, double* y) {
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
-  const double* r = forward ? lanes_passes<true>(n, factors, table, lanes, x, y, s)
-                            : lanes_passes<false>(n, factors, table, lanes, x, y, s);
+  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, s)
+                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, s);
   if (r != x) std::memcpy(x, y, sizeof(double) * 2 * n * static_cast<std::size_t>(lanes));
 }
 
