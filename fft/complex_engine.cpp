@@ -214,20 +214,18 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
     while (span < kMaxSpan && static_cast<long>(span) * span < L) span *= 2;
     for (int q = 1; q < f; ++q) {
       const long long step = static_cast<long long>(q) * m;  // q m t < f m L = N
+      // Entry 0 of a row of F >= 7 holds the radix's own root.
+      const long long first = f >= 7 ? step * L : 0;
       if (L <= span) {
-        for (int t = 0; t < L; ++t) put(root(step * t));
+        for (int t = 0; t < L; ++t) put(root(t == 0 ? first : step * t));
       } else {
         C near[kMaxSpan];
         for (int d = 0; d < span; ++d) near[d] = root(step * d);
         for (int t0 = 0; t0 < L; t0 += span) {
           const C base = root(step * t0);
-          for (int d = 0; d < span && t0 + d < L; ++d) put(d == 0 ? base : mul(base, near[d]));
+          put(t0 == 0 ? root(first) : base);
+          for (int d = 1; d < span && t0 + d < L; ++d) put(mul(base, near[d]));
         }
-      }
-      if (f >= 7) {  // the row starts with the radix's own root
-        at -= L;
-        put(root(step * L));
-        at += L - 1;
       }
     }
   }
