@@ -202,6 +202,7 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
   if (n <= 1) return;
   constexpr int kMaxSpan = 256;
   const UnitRoots root(n);
+  const ComplexKernels& kern = kernels();
   long at = 0;
   auto put = [&](C w) {
     re[stride * at] = w.r;
@@ -221,10 +222,19 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
       } else {
         C near[kMaxSpan];
         for (int d = 0; d < span; ++d) near[d] = root(step * d);
+        const double* others = &near[1].r;
         for (int t0 = 0; t0 < L; t0 += span) {
           const C base = root(step * t0);
           put(t0 == 0 ? root(first) : base);
-          for (int d = 1; d < span && t0 + d < L; ++d) put(mul(base, near[d]));
+          const int count = (span < L - t0 ? span : L - t0) - 1;
+          if (stride == 2 && im == re + 1) {  // interleaved: the products in place
+            kern.span_products(&base.r, others, count, re + 2 * at);
+            at += count;
+          } else {
+            C made[kMaxSpan];
+            kern.span_products(&base.r, others, count, &made[0].r);
+            for (int d = 0; d < count; ++d) put(made[d]);
+          }
         }
       }
     }

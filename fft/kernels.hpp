@@ -24,6 +24,8 @@ struct ComplexKernels {
                       double s);
   void (*lanes_join)(int n, long lanes, const double* roots, const double* x, double* z,
                      double s);
+  // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
+  void (*span_products)(const double* base, const double* near, int count, double* out);
 };
 
 // The table of the path in force.

@@ -131,6 +131,35 @@ TEST(Paths, RealKernelsGiveTheBaselineBitsOnEveryPath) {
       }
 }
 
+// The products that fill the twiddle table's long rows, every count up to
+// past two vectors, misaligned.
+TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(11);
+  for (int count = 0; count <= 19; ++count)
+    for (int offset : {0, 1, 2, 6}) {
+      const Array base(2, offset, gen), near(2 * count, offset, gen);
+      std::vector<Array> outs;
+      for (const auto& [path, k] : paths) {
+        Array out = near;
+        std::fill(out.store.begin(), out.store.end(), 7.0);
+        k->span_products(base.data(), near.data(), count, out.data());
+        outs.push_back(out);
+      }
+      for (std::size_t p = 1; p < paths.size(); ++p)
+        EXPECT_TRUE(outs[p].same_bits(outs[0]))
+            << kiv::path_name(paths[p].first) << " count = " << count << " offset " << offset;
+      // Against the product written out.
+      const double* b = base.data();
+      const double* w = near.data();
+      const double* o = outs[0].data();
+      for (int d = 0; d < count; ++d) {
+        EXPECT_EQ(o[2 * d], b[0] * w[2 * d] - b[1] * w[2 * d + 1]);
+        EXPECT_EQ(o[2 * d + 1], b[0] * w[2 * d + 1] + b[1] * w[2 * d]);
+      }
+    }
+}
+
 // Many real sequences at once (across the sequences, by the lanes kernels)
 // give each sequence the bits it gets alone, forward and backward, on every
 // path.
