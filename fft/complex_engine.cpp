@@ -228,11 +228,11 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
           put(t0 == 0 ? root(first) : base);
           const int count = (span < L - t0 ? span : L - t0) - 1;
           if (stride == 2 && im == re + 1) {  // interleaved: the products in place
-            kern.span_products(&base.r, others, count, re + 2 * at);
+            kern.span_products(base.r, base.i, others, count, re + 2 * at);
             at += count;
           } else {
             C made[kMaxSpan];
-            kern.span_products(&base.r, others, count, &made[0].r);
+            kern.span_products(base.r, base.i, others, count, &made[0].r);
             for (int d = 0; d < count; ++d) put(made[d]);
           }
         }

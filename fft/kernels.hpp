@@ -25,7 +25,8 @@ struct ComplexKernels {
   void (*lanes_join)(int n, long lanes, const double* roots, const double* x, double* z,
                      double s);
   // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
-  void (*span_products)(const double* base, const double* near, int count, double* out);
+  void (*span_products)(double base_r, double base_i, const double* near, int count,
+                        double* out);
 };
 
 // The table of the path in force.

@@ -143,7 +143,7 @@ TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
       for (const auto& [path, k] : paths) {
         Array out = near;
         std::fill(out.store.begin(), out.store.end(), 7.0);
-        k->span_products(base.data(), near.data(), count, out.data());
+        k->span_products(base.data()[0], base.data()[1], near.data(), count, out.data());
         outs.push_back(out);
       }
       for (std::size_t p = 1; p < paths.size(); ++p)
