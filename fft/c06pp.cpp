@@ -137,7 +137,7 @@ void halved_forward(int m, int n, const int* factors, double* x, double* work) {
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
   if (m == 1) {
     const Held r = complex_passes(true, n / 2, factors, h.table, x, h.rest);
-    return split(n, r == Held::x ? x : h.rest, h.roots, x, 1, s);
+    return kernels().split_one(n, r == Held::x ? x : h.rest, h.roots, x, s);
   }
   if (by_lanes(m, factors)) {
     const ComplexKernels& k = kernels();
@@ -158,7 +158,7 @@ void halved_backward(int m, int n, const int* factors, double* x, double* work) 
   const Halved h(n, work);
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
   if (m == 1) {
-    join(n, h.roots, x, 1, x, s);
+    kernels().join_one(n, h.roots, x, x, s);
     if (complex_passes(false, n / 2, factors, h.table, x, h.rest) == Held::y)
       std::memcpy(x, h.rest, sizeof(double) * n);
   } else if (by_lanes(m, factors)) {

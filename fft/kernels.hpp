@@ -24,6 +24,9 @@ struct ComplexKernels {
                       double s);
   void (*lanes_join)(int n, long lanes, const double* roots, const double* x, double* z,
                      double s);
+  // The split and the join of one sequence, in place or not (c06pp.cpp).
+  void (*split_one)(int n, const double* src, const double* roots, double* x, double s);
+  void (*join_one)(int n, const double* roots, const double* x, double* dst, double s);
   // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
   void (*span_products)(double base_r, double base_i, const double* near, int count,
                         double* out);

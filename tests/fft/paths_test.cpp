@@ -131,6 +131,40 @@ TEST(Paths, RealKernelsGiveTheBaselineBitsOnEveryPath) {
       }
 }
 
+// The split and join of one sequence, values and their mirrors a vector at
+// a time: the same bits on every path, in place or not.
+TEST(Paths, OneSequenceSplitAndJoinGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(13);
+  for (int n : {2, 4, 6, 8, 12, 18, 20, 32, 50, 64, 100})
+    for (int offset : {0, 1, 2, 6}) {
+      const Array z(n, offset, gen), roots(2 * (n / 4 + 1), offset, gen);
+      const double s = 0.625;
+      std::vector<Array> outs[2];
+      for (const auto& [path, k] : paths) {
+        Array split_out(n + 2, offset, gen), join_out = z, in_place(n + 2, offset, gen);
+        std::fill(split_out.store.begin(), split_out.store.end(), 7.0);
+        std::fill(join_out.store.begin(), join_out.store.end(), 7.0);
+        std::copy(z.store.begin(), z.store.end(), in_place.store.begin());
+        k->split_one(n, z.data(), roots.data(), split_out.data(), s);
+        k->split_one(n, in_place.data(), roots.data(), in_place.data(), s);
+        EXPECT_TRUE(std::memcmp(in_place.data(), split_out.data(), (n + 2) * sizeof(double)) == 0)
+            << kiv::path_name(path) << " split in place, n = " << n;
+        k->join_one(n, roots.data(), split_out.data(), join_out.data(), s);
+        k->join_one(n, roots.data(), in_place.data(), in_place.data(), s);
+        EXPECT_TRUE(std::memcmp(in_place.data(), join_out.data(), n * sizeof(double)) == 0)
+            << kiv::path_name(path) << " join in place, n = " << n;
+        outs[0].push_back(split_out);
+        outs[1].push_back(join_out);
+      }
+      for (int kind = 0; kind < 2; ++kind)
+        for (std::size_t p = 1; p < paths.size(); ++p)
+          EXPECT_TRUE(outs[kind][p].same_bits(outs[kind][0]))
+              << kiv::path_name(paths[p].first) << (kind == 0 ? " split" : " join")
+              << " n = " << n << " offset " << offset;
+    }
+}
+
 // The products that fill the twiddle table's long rows, every count up to
 // past two vectors, misaligned.
 TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
