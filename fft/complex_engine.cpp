@@ -222,7 +222,7 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
       } else {
         C near[kMaxSpan];
         for (int d = 0; d < span; ++d) near[d] = root(step * d);
-        const double* others = &near[1].r;
+        const double* others = reinterpret_cast<const double*>(near + 1);
         for (int t0 = 0; t0 < L; t0 += span) {
           const C base = root(step * t0);
           put(t0 == 0 ? root(first) : base);
@@ -232,7 +232,7 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
             at += count;
           } else {
             C made[kMaxSpan];
-            kern.span_products(base.r, base.i, others, count, &made[0].r);
+            kern.span_products(base.r, base.i, others, count, reinterpret_cast<double*>(made));
             for (int d = 0; d < count; ++d) put(made[d]);
           }
         }
