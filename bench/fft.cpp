@@ -3,6 +3,8 @@
 //                     vs FFTW plan (FFTW_ESTIMATE) + execute + destroy;
 //   pcf_exec/N        the complex engine alone, table ready,
 //                     vs executing an FFTW_MEASURE plan;
+//   prf_call/M/N, prf_exec/M/N   the same for C06PRF's M = 64 complex
+//                     sequences by rows against FFTW's many plans;
 //   ppf_call/M/N, ppf_exec/M/N   the same for C06PPF's M real sequences
 //                     (M = 1 and 64) against FFTW's r2c (many) plans;
 //   <r>_call/M/N, <r>_exec/M/N   the sine and cosine transforms (r = raf,
@@ -28,10 +30,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "frame/dispatch.hpp"
 #include "kiv2.h"
+#include "paths.hpp"
 
 #ifdef KIV2_HAVE_FFTW
 #include <fftw3.h>
@@ -92,6 +95,27 @@ void kiv_pcf_exec(benchmark::State& state, int n) {
     benchmark::DoNotOptimize(x.data());
   }
   set_counters(state, n, 1, false);
+}
+
+void kiv_prf(benchmark::State& state, int m, int n, bool call) {
+  const std::vector<double> in = data(2 * static_cast<std::size_t>(m) * n);
+  std::vector<double> x(in.size()), work(2 * static_cast<std::size_t>(m + 1) * n);
+  int factors[kf::kComplexListLen];
+  kf::complex_factorise(n, factors);
+  kf::complex_table(n, factors, work.data());
+  char record[KIV2_RECORD_LEN + 1];
+  for (auto _ : state) {
+    restore(x.data(), in);
+    if (call) {
+      int ifail = 1;
+      C06PRF("F", m, n, reinterpret_cast<kiv2_complex*>(x.data()),
+             reinterpret_cast<kiv2_complex*>(work.data()), record, &ifail, 1, KIV2_RECORD_LEN);
+    } else {
+      kf::rows_transform(true, m, n, factors, work.data(), x.data(), work.data() + 2L * n);
+    }
+    benchmark::DoNotOptimize(x.data());
+  }
+  set_counters(state, n, m, false);
 }
 
 std::size_t real_work(int m, int n) { return 2 * n + static_cast<std::size_t>(n + 3) * m; }
@@ -218,6 +242,16 @@ void fftw_pcf(benchmark::State& state, int n, bool call) {
   set_counters(state, n, 1, false);
 }
 
+void fftw_prf(benchmark::State& state, int m, int n, bool call) {
+  fftw_complex* x = fftw_alloc_complex(static_cast<std::size_t>(m) * n);
+  const std::vector<double> in = data(2 * static_cast<std::size_t>(m) * n);
+  fftw_run(state, call, &x[0][0], in, [&](unsigned f) {
+    return fftw_plan_many_dft(1, &n, m, x, nullptr, m, 1, x, nullptr, m, 1, FFTW_FORWARD, f);
+  });
+  fftw_free(x);
+  set_counters(state, n, m, false);
+}
+
 void fftw_ppf(benchmark::State& state, int m, int n, bool call) {
   const std::vector<double> in = data(static_cast<std::size_t>(m) * (n + 2));
   double* x = fftw_alloc_real(in.size());
@@ -285,21 +319,11 @@ std::vector<int> lengths() {
 
 const int kPrimes[] = {1009, 65537, 100003, 1000003};
 
+// The transforms run on the dispatched kernels: every case on every path.
 void add(const std::string& name, std::function<void(benchmark::State&)> fn) {
-  benchmark::RegisterBenchmark(name.c_str(), fn)->MinTime(kMinTime)->Unit(benchmark::kMicrosecond);
-  if (name.rfind("kiv/", 0) != 0 || kiv::best_path() == kiv::Path::sse2) return;
-  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
-    const kiv::Path path = static_cast<kiv::Path>(p);
-    const std::string forced = "kiv@" + std::string(kiv::path_name(path)) + name.substr(3);
-    benchmark::RegisterBenchmark(forced.c_str(),
-                                 [fn, path](benchmark::State& st) {
-                                   const kiv::Path was = kiv::dispatch_testing::force_path(path);
-                                   fn(st);
-                                   kiv::dispatch_testing::force_path(was);
-                                 })
-        ->MinTime(kMinTime)
-        ->Unit(benchmark::kMicrosecond);
-  }
+  kivbench::add(name, std::move(fn), kivbench::Kernels::dispatched)
+      ->MinTime(kMinTime)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 void register_all() {
@@ -317,6 +341,18 @@ void register_all() {
       });
 #ifdef KIV2_HAVE_FFTW
       add("fftw/" + c + s, [n, call](benchmark::State& st) { fftw_pcf(st, n, call); });
+#endif
+    }
+  }
+  for (int n : lengths()) {
+    const int m = 64;
+    if (static_cast<long>(m) * n > (1 << 20)) continue;
+    const std::string s = std::to_string(m) + "/" + std::to_string(n);
+    for (bool call : {true, false}) {
+      const std::string c = call ? "prf_call/" : "prf_exec/";
+      add("kiv/" + c + s, [m, n, call](benchmark::State& st) { kiv_prf(st, m, n, call); });
+#ifdef KIV2_HAVE_FFTW
+      add("fftw/" + c + s, [m, n, call](benchmark::State& st) { fftw_prf(st, m, n, call); });
 #endif
     }
   }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "kiv2.h"
+#include "paths.hpp"
 #include "sparse_problems.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
@@ -34,13 +35,16 @@
 #include <Eigen/Sparse>
 #endif
 #ifdef KIV2_HAVE_PETSC
-#include <petscksp.h>
+#include "petsc_peer.hpp"
 #endif
 
 namespace {
 
 using kivbench::cpu_seconds;
 using kivbench::Problem;
+
+// The factor solves and products run on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
 
 constexpr double kTol = 1e-8;
 constexpr int kMaxitn = 5000;
@@ -238,64 +242,13 @@ void bm_eigen_solve(benchmark::State& state, const Case& c, int side) {
 // same stopping test.
 void bm_petsc_solve(benchmark::State& state, const Case& c, int side) {
   const Problem& p = problem(c, side);
-  std::vector<PetscInt> nz(p.n, 0);
-  for (int k = 0; k < p.nnz; ++k) {
-    ++nz[p.irow[k] - 1];
-    if (p.irow[k] != p.icol[k]) ++nz[p.icol[k] - 1];
-  }
-  Mat a;
-  MatCreateSeqAIJ(PETSC_COMM_SELF, p.n, p.n, 0, nz.data(), &a);
-  for (int k = 0; k < p.nnz; ++k) {
-    const PetscInt i = p.irow[k] - 1, j = p.icol[k] - 1;
-    MatSetValue(a, i, j, p.a[k], INSERT_VALUES);
-    if (i != j) MatSetValue(a, j, i, p.a[k], INSERT_VALUES);
-  }
-  MatAssemblyBegin(a, MAT_FINAL_ASSEMBLY);
-  MatAssemblyEnd(a, MAT_FINAL_ASSEMBLY);
-  const std::vector<double> bv = rhs(p);
-  Vec b, x;
-  VecCreateSeq(PETSC_COMM_SELF, p.n, &b);
-  VecDuplicate(b, &x);
-  for (PetscInt i = 0; i < p.n; ++i) VecSetValue(b, i, bv[i], INSERT_VALUES);
-  VecAssemblyBegin(b);
-  VecAssemblyEnd(b);
-  KSP ksp;
-  PC pc;
-  KSPCreate(PETSC_COMM_SELF, &ksp);
-  KSPSetOperators(ksp, a, a);
-  KSPSetType(ksp, KSPCG);
-  KSPGetPC(ksp, &pc);
-  PCSetType(pc, PCICC);
-  KSPSetNormType(ksp, KSP_NORM_UNPRECONDITIONED);
-  KSPSetTolerances(ksp, kTol, 0.0, PETSC_DEFAULT, kMaxitn);
-  KSPSetUp(ksp);
-  int itn = 0;
-  double seconds = 0.0;
-  std::int64_t runs = 0;
-  for (auto _ : state) {
-    VecSet(x, 0.0);
-    const double t0 = cpu_seconds();
-    KSPSolve(ksp, b, x);
-    seconds += cpu_seconds() - t0;
-    ++runs;
-    PetscInt its = 0;
-    KSPConvergedReason reason;
-    KSPGetIterationNumber(ksp, &its);
-    KSPGetConvergedReason(ksp, &reason);
-    itn = reason > 0 ? static_cast<int>(its) : -1;
-  }
-  kivbench::report_solve(state, itn, seconds, runs, p.n);
-  KSPDestroy(&ksp);
-  VecDestroy(&x);
-  VecDestroy(&b);
-  MatDestroy(&a);
+  const kivbench::PetscSystem s(p, rhs(p));
+  kivbench::time_petsc_solve(state, kivbench::petsc_solver(s, KSPCG, PCICC, PC_LEFT, kTol, kMaxitn),
+                             s, p.n);
 }
 #endif
 
 int register_all() {
-#ifdef KIV2_HAVE_PETSC
-  PetscInitializeNoArguments();
-#endif
   for (const Case& c : kCases) {
     const int count = c.dim == 0 ? 1 : kivbench::sizes();
     for (int s = 0; s < count; ++s) {
@@ -304,11 +257,10 @@ int register_all() {
       // Each case once at the largest sizes: a CG solve there takes seconds.
       const int iterations = s < 2 ? 0 : 1;
       auto add = [&](const std::string& name, auto fn, benchmark::TimeUnit unit) {
-        auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn, &c, side](benchmark::State& st) {
-          fn(st, c, side);
-        });
-        b->Unit(unit);
-        if (iterations > 0) b->Iterations(iterations);
+        auto b = kivbench::add(
+            name, [fn, &c, side](benchmark::State& st) { fn(st, c, side); }, kKernels);
+        b.Unit(unit);
+        if (iterations > 0) b.Iterations(iterations);
       };
       add("kiv/factor-ic0/" + tag, bm_factor, benchmark::kMillisecond);
       add("kiv/apply-ic0/" + tag, bm_apply, benchmark::kMicrosecond);

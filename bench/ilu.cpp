@@ -5,7 +5,11 @@
 //    size over that at the smallest (flat is 1);
 //  - F11DCF with RGMRES(30) and BiCGSTAB on ILU(0), against Eigen's
 //    BiCGSTAB (and its unsupported GMRES(30)) with IncompleteLUT at about
-//    the same fill; counters itn and us/itn;
+//    the same fill, and (when it was found at configuration) PETSc's
+//    KSPGMRES(30) and KSPBCGS with PCILU level 0; counters itn and us/itn.
+//    The peers stop at ||b - A x||_2 <= 1e-8 ||b||_2, the library at its
+//    own test (infinity norms, ||A|| ||x|| beside ||b||): compare the time
+//    per iteration;
 //  - F11DBF alone against a plain CSR forward and backward substitution on
 //    the same factor.
 //
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "kiv2.h"
+#include "paths.hpp"
 #include "sparse_problems.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
@@ -28,8 +33,14 @@
 #include <Eigen/Sparse>
 #include <unsupported/Eigen/IterativeSolvers>
 #endif
+#ifdef KIV2_HAVE_PETSC
+#include "petsc_peer.hpp"
+#endif
 
 namespace {
+
+// The factor solves and products run on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
 
 constexpr double kTol = 1e-8;
 
@@ -247,15 +258,27 @@ void bm_eigen_solve(benchmark::State& state, const Case& c, int side, int restar
 }
 #endif
 
+#ifdef KIV2_HAVE_PETSC
+// PETSc's GMRES(RESTART) (RESTART > 0) or BiCGSTAB with ILU(0).
+void bm_petsc_solve(benchmark::State& state, const Case& c, int side, int restart) {
+  const Problem& p = cached(c.dim, side, c.peclet);
+  const kivbench::PetscSystem s(p, rhs(p.n));
+  KSP ksp = kivbench::petsc_solver(s, restart > 0 ? KSPGMRES : KSPBCGS, PCILU, PC_RIGHT, kTol,
+                                   5000);
+  if (restart > 0) KSPGMRESSetRestart(ksp, restart);
+  kivbench::time_petsc_solve(state, ksp, s, p.n);
+}
+#endif
+
 int register_all() {
   for (const Case& c : kCases) {
     for (int s = 0; s < sizes(); ++s) {
       const int side = c.sides[s];
       for (const Fill& fl : kFills) {
-        benchmark::RegisterBenchmark(
+        kivbench::add(
             ("kiv/factor/" + std::string(c.name) + "/" + fl.name + "/" + std::to_string(side))
                 .c_str(),
-            [&c, &fl, side](benchmark::State& st) { bm_factor(st, c, fl, side); })
+            [&c, &fl, side](benchmark::State& st) { bm_factor(st, c, fl, side); }, kKernels)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(s < 2 ? 5 : 1);
       }
@@ -269,40 +292,49 @@ int register_all() {
     for (int s = 1; s < sizes(); ++s) {
       const int side = c.sides[s];
       const std::string tag = std::string(c.name) + "/" + std::to_string(side);
-      benchmark::RegisterBenchmark(("kiv/rgmres30-ilu0/" + tag).c_str(),
+      kivbench::add(("kiv/rgmres30-ilu0/" + tag).c_str(),
                                    [&c, side](benchmark::State& st) {
                                      bm_kiv_solve(st, c, side, "RGMRES", 30);
-                                   })
+                                   }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
-      benchmark::RegisterBenchmark(("kiv/bicgstab-ilu0/" + tag).c_str(),
+      kivbench::add(("kiv/bicgstab-ilu0/" + tag).c_str(),
                                    [&c, side](benchmark::State& st) {
                                      bm_kiv_solve(st, c, side, "BICGSTAB", 1);
-                                   })
+                                   }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
 #ifdef KIV2_HAVE_EIGEN
       using Ilut = Eigen::IncompleteLUT<double>;
-      benchmark::RegisterBenchmark(
+      kivbench::add(
           ("eigen/rgmres30-ilu0/" + tag).c_str(),
           [&c, side](benchmark::State& st) {
             bm_eigen_solve<Eigen::GMRES<SpMat, Ilut>>(st, c, side, 30);
-          })
+          }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
-      benchmark::RegisterBenchmark(
+      kivbench::add(
           ("eigen/bicgstab-ilu0/" + tag).c_str(),
           [&c, side](benchmark::State& st) {
             bm_eigen_solve<Eigen::BiCGSTAB<SpMat, Ilut>>(st, c, side, 0);
-          })
+          }, kKernels)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
 #endif
-      benchmark::RegisterBenchmark(("kiv/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); })
+#ifdef KIV2_HAVE_PETSC
+      for (int restart : {30, 0})
+        kivbench::add(
+            ("petsc/" + std::string(restart > 0 ? "rgmres30" : "bicgstab") + "-ilu0/" + tag)
+                .c_str(),
+            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); }, kKernels)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+#endif
+      kivbench::add(("kiv/substitution-ilu1/" + tag).c_str(),
+                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); }, kKernels)
           ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark(("csr/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); })
+      kivbench::add(("csr/substitution-ilu1/" + tag).c_str(),
+                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); }, kKernels)
           ->Unit(benchmark::kMicrosecond);
     }
   }

@@ -30,6 +30,7 @@
 
 #include "kiv2.h"
 #include "krylov/krylov.hpp"
+#include "paths.hpp"
 
 #ifdef KIV2_HAVE_EIGEN
 #include <Eigen/IterativeLinearSolvers>
@@ -292,17 +293,35 @@ void BM_request(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_kiv, rgmres20, "RGMRES", 20, false)->Name("kiv/gmres20/identity")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, rgmres20p, "RGMRES", 20, true)->Name("kiv/gmres20/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, bicgstab, "BICGSTAB", 1, false)->Name("kiv/bicgstab/identity")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, bicgstabp, "BICGSTAB", 1, true)->Name("kiv/bicgstab/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, bicgstab2i, "BICGSTAB", 2, false)->Name("kiv/bicgstab2/identity")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, bicgstab2, "BICGSTAB", 2, true)->Name("kiv/bicgstab2/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, bicgstab4, "BICGSTAB", 4, true)->Name("kiv/bicgstab4/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, cgs, "CGS", 0, true)->Name("kiv/cgs/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, tfqmr, "TFQMR", 0, true)->Name("kiv/tfqmr/jacobi")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, cg, "CG", 0, false)->Name("kiv/cg/identity")->Apply(sizes);
-BENCHMARK_CAPTURE(BM_kiv, cgp, "CG", 0, true)->Name("kiv/cg/jacobi")->Apply(sizes);
+namespace {
+
+// The vector work of the methods runs on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
+
+void kiv_case(const char* name, const char* method, int m, bool jacobi) {
+  kivbench::add(
+      name, [method, m, jacobi](benchmark::State& st) { BM_kiv(st, method, m, jacobi); }, kKernels)
+      ->Apply(sizes);
+}
+
+int register_kiv() {
+  kiv_case("kiv/gmres20/identity", "RGMRES", 20, false);
+  kiv_case("kiv/gmres20/jacobi", "RGMRES", 20, true);
+  kiv_case("kiv/bicgstab/identity", "BICGSTAB", 1, false);
+  kiv_case("kiv/bicgstab/jacobi", "BICGSTAB", 1, true);
+  kiv_case("kiv/bicgstab2/identity", "BICGSTAB", 2, false);
+  kiv_case("kiv/bicgstab2/jacobi", "BICGSTAB", 2, true);
+  kiv_case("kiv/bicgstab4/jacobi", "BICGSTAB", 4, true);
+  kiv_case("kiv/cgs/jacobi", "CGS", 0, true);
+  kiv_case("kiv/tfqmr/jacobi", "TFQMR", 0, true);
+  kiv_case("kiv/cg/identity", "CG", 0, false);
+  kiv_case("kiv/cg/jacobi", "CG", 0, true);
+  return 0;
+}
+const int kRegisteredKiv = register_kiv();
+
+}  // namespace
+
 #ifdef KIV2_HAVE_EIGEN
 BENCHMARK(BM_eigen_gmres)->Name("eigen/gmres20/identity")->Apply(sizes);
 BENCHMARK(BM_eigen_gmres_jacobi)->Name("eigen/gmres20/jacobi")->Apply(sizes);

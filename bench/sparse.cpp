@@ -16,9 +16,11 @@
 #include <complex>
 #include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "kiv2.h"
+#include "paths.hpp"
 
 namespace {
 
@@ -229,13 +231,25 @@ void BM_triad(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 24 * length);
 }
 
-#define GRIDS ->Arg(100)->Arg(316)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_F11XAF)->Name("kiv/spmv") GRIDS;
-BENCHMARK(BM_csr)->Name("csr/spmv") GRIDS;
-BENCHMARK(BM_triad)->Name("triad/spmv") GRIDS;
-BENCHMARK(BM_F11XAF_host)->Name("kiv/spmv_host") GRIDS;
-BENCHMARK(BM_csr)->Name("csr/spmv_host") GRIDS;
-BENCHMARK(BM_F11XNF)->Name("kiv/spmv_complex") GRIDS;
-BENCHMARK(BM_csr_complex)->Name("csr/spmv_complex") GRIDS;
+// The products run on fixed kernels yet.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
+
+int register_products() {
+  const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+      {"kiv/spmv", BM_F11XAF},         {"csr/spmv", BM_csr},
+      {"triad/spmv", BM_triad},        {"kiv/spmv_host", BM_F11XAF_host},
+      {"csr/spmv_host", BM_csr},       {"kiv/spmv_complex", BM_F11XNF},
+      {"csr/spmv_complex", BM_csr_complex},
+  };
+  for (const auto& [name, fn] : cases)
+    kivbench::add(name, fn, kKernels)
+        ->Arg(100)
+        ->Arg(316)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Unit(benchmark::kMillisecond);
+  return 0;
+}
+const int kRegistered = register_products();
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
+#include "fft/kernels.hpp"
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
@@ -120,12 +121,29 @@ void join(int n, const double* roots, const double* x, long ld, double* dst, dou
   }
 }
 
+// Many sequences whose factors the lanes passes take run as M complex
+// sequences by rows, vectors across the sequences: the rows of X become
+// complex rows in WORK, transformed with X as the scratch, and are split
+// back into X.  Per sequence the operations are those of one sequence.
+bool by_lanes(int m, const int* factors) { return m > 1 && lanes_fit(factors); }
+
+// The rows the lanes passes left in X (their scratch) moved back to REST.
+void reclaim(Held r, int m, int n, const double* x, double* rest) {
+  if (r == Held::y) std::memcpy(rest, x, sizeof(double) * n * static_cast<std::size_t>(m));
+}
+
 void halved_forward(int m, int n, const int* factors, double* x, double* work) {
   const Halved h(n, work);
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
   if (m == 1) {
     const Held r = complex_passes(true, n / 2, factors, h.table, x, h.rest);
-    return split(n, r == Held::x ? x : h.rest, h.roots, x, 1, s);
+    return kernels().split_one(n, r == Held::x ? x : h.rest, h.roots, x, s);
+  }
+  if (by_lanes(m, factors)) {
+    const ComplexKernels& k = kernels();
+    k.lanes_interleave(n / 2, m, x, h.rest);
+    reclaim(lanes_passes(true, n / 2, factors, h.table, m, h.rest, x), m, n, x, h.rest);
+    return k.lanes_split(n, m, h.rest, h.roots, x, s);
   }
   transpose_reals(m, n, x, h.rest);
   for (int q = 0; q < m; ++q) {
@@ -140,9 +158,14 @@ void halved_backward(int m, int n, const int* factors, double* x, double* work) 
   const Halved h(n, work);
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
   if (m == 1) {
-    join(n, h.roots, x, 1, x, s);
+    kernels().join_one(n, h.roots, x, x, s);
     if (complex_passes(false, n / 2, factors, h.table, x, h.rest) == Held::y)
       std::memcpy(x, h.rest, sizeof(double) * n);
+  } else if (by_lanes(m, factors)) {
+    const ComplexKernels& k = kernels();
+    k.lanes_join(n, m, h.roots, x, h.rest, s);
+    reclaim(lanes_passes(false, n / 2, factors, h.table, m, h.rest, x), m, n, x, h.rest);
+    k.lanes_deinterleave(n / 2, m, h.rest, x);
   } else {
     for (int q = 0; q < m; ++q) join(n, h.roots, x + q, m, h.rest + static_cast<long>(n) * q, s);
     for (int q = 0; q < m; ++q) {

@@ -121,10 +121,6 @@ void general_pass(int f, int L, int m, const double* a, double* b, const double*
 // The factors with kernels of their own, dispatched to the widest path.
 bool own_kernel(int f) { return f <= 5 || f == 7 || f == 11 || f == 13; }
 
-const ComplexKernels& kernels() {
-  return kernels_for(PathTables<ComplexKernels>{{kComplexSse2, kComplexAvx2, kComplexAvx512}});
-}
-
 template <bool Fwd>
 void run_pass(int f, int L, int m, const double* a, double* b, const double* rows, double scale) {
   if (own_kernel(f)) return kernels().pass(f, Fwd, L, m, a, b, rows, scale);
@@ -149,7 +145,7 @@ double* passes(int n, const int* factors, const double* table, double* x, double
 }
 
 template <bool Fwd>
-double* lanes_passes(int n, const int* factors, const double* table, long lanes, double* x,
+double* run_lanes_passes(int n, const int* factors, const double* table, long lanes, double* x,
                      double* y, double scale) {
   double* a = x;
   double* b = y;
@@ -166,6 +162,10 @@ double* lanes_passes(int n, const int* factors, const double* table, long lanes,
 }
 
 }  // namespace
+
+const ComplexKernels& kernels() {
+  return kernels_for(PathTables<ComplexKernels>{{kComplexSse2, kComplexAvx2, kComplexAvx512}});
+}
 
 int complex_factorise(int n, int* factors) {
   int count = 0;
@@ -202,6 +202,7 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
   if (n <= 1) return;
   constexpr int kMaxSpan = 256;
   const UnitRoots root(n);
+  const ComplexKernels& kern = kernels();
   long at = 0;
   auto put = [&](C w) {
     re[stride * at] = w.r;
@@ -214,20 +215,27 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
     while (span < kMaxSpan && static_cast<long>(span) * span < L) span *= 2;
     for (int q = 1; q < f; ++q) {
       const long long step = static_cast<long long>(q) * m;  // q m t < f m L = N
+      // Entry 0 of a row of F >= 7 holds the radix's own root.
+      const long long first = f >= 7 ? step * L : 0;
       if (L <= span) {
-        for (int t = 0; t < L; ++t) put(root(step * t));
+        for (int t = 0; t < L; ++t) put(root(t == 0 ? first : step * t));
       } else {
         C near[kMaxSpan];
         for (int d = 0; d < span; ++d) near[d] = root(step * d);
+        const double* others = reinterpret_cast<const double*>(near + 1);
         for (int t0 = 0; t0 < L; t0 += span) {
           const C base = root(step * t0);
-          for (int d = 0; d < span && t0 + d < L; ++d) put(d == 0 ? base : mul(base, near[d]));
+          put(t0 == 0 ? root(first) : base);
+          const int count = (span < L - t0 ? span : L - t0) - 1;
+          if (stride == 2 && im == re + 1) {  // interleaved: the products in place
+            kern.span_products(base.r, base.i, others, count, re + 2 * at);
+            at += count;
+          } else {
+            C made[kMaxSpan];
+            kern.span_products(base.r, base.i, others, count, reinterpret_cast<double*>(made));
+            for (int d = 0; d < count; ++d) put(made[d]);
+          }
         }
-      }
-      if (f >= 7) {  // the row starts with the radix's own root
-        at -= L;
-        put(root(step * L));
-        at += L - 1;
       }
     }
   }
@@ -250,11 +258,18 @@ bool lanes_fit(const int* factors) {
   return true;
 }
 
+Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
+                  double* x, double* y) {
+  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, 1.0)
+                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, 1.0);
+  return r == x ? Held::x : Held::y;
+}
+
 void lanes_transform(bool forward, int n, const int* factors, const double* table, int lanes,
                      double* x, double* y) {
   const double s = 1.0 / std::sqrt(static_cast<double>(n));
-  const double* r = forward ? lanes_passes<true>(n, factors, table, lanes, x, y, s)
-                            : lanes_passes<false>(n, factors, table, lanes, x, y, s);
+  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, s)
+                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, s);
   if (r != x) std::memcpy(x, y, sizeof(double) * 2 * n * static_cast<std::size_t>(lanes));
 }
 

@@ -1,4 +1,5 @@
-// The dispatched kernels of the complex engine: one table of entry points
+// The dispatched kernels of the complex engine and of the real transforms
+// made from it: one table of entry points
 // per instruction-set path (frame/dispatch.hpp), all made from the one
 // source in kernels.inc.  Declarations only: the path sources include this,
 // and nothing inline may be compiled there for the baseline to share.
@@ -14,7 +15,25 @@ struct ComplexKernels {
   // The same pass on LANES sequences stored by rows.
   void (*lanes_pass)(int f, bool forward, int L, int m, long lanes, const double* a, double* b,
                      const double* rows, double scale);
+  // Real sequences by rows as complex ones (rows 2j and 2j+1 the parts of
+  // complex row j) and back; the split of their transforms into those of
+  // the real sequences, and its inverse (see c06pp.cpp).
+  void (*lanes_interleave)(long rows, long lanes, const double* x, double* z);
+  void (*lanes_deinterleave)(long rows, long lanes, const double* z, double* x);
+  void (*lanes_split)(int n, long lanes, const double* z, const double* roots, double* x,
+                      double s);
+  void (*lanes_join)(int n, long lanes, const double* roots, const double* x, double* z,
+                     double s);
+  // The split and the join of one sequence, in place or not (c06pp.cpp).
+  void (*split_one)(int n, const double* src, const double* roots, double* x, double s);
+  void (*join_one)(int n, const double* roots, const double* x, double* dst, double s);
+  // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
+  void (*span_products)(double base_r, double base_i, const double* near, int count,
+                        double* out);
 };
+
+// The table of the path in force.
+const ComplexKernels& kernels();
 
 // Null where the build does not compile the path.
 extern const ComplexKernels* const kComplexSse2;

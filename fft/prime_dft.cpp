@@ -97,9 +97,13 @@ PrimeDft::PrimeDft(int f, const double* re, const double* im, long stride) : f_(
     while (len_ < 2 * f - 1) len_ *= 2;
     if (len_ > least + least / 4) len_ = least;
     if (!allocate(8LL * len_ + 4LL * f, 0)) return;
-    // chirp_n = w^(h n^2 mod F); n^2 mod F advances by 2n+1.
-    const long long h = (f + 1LL) / 2;
-    for (long long n = 0, sq = 0; n < f; sq = (sq + 2 * n + 1) % f, ++n) chirp_[n] = root(h * sq % f);
+    // chirp_n = w^(h n^2 mod F) with 2h = 1 mod F: h q mod F is q/2 for an
+    // even q and (q + F)/2 for an odd one; n^2 mod F advances by 2n+1 < 2F.
+    for (long long n = 0, sq = 0; n < f; ++n) {
+      chirp_[n] = root(sq % 2 == 0 ? sq / 2 : (sq + f) / 2);
+      sq += 2 * n + 1;
+      while (sq >= f) sq -= f;
+    }
     // The kernel conj(chirp) at +-n.
     for (long k = 0; k < 2L * len_; ++k) kernel_[k] = 0.0;
     for (int n = 0; n < f; ++n) {
@@ -131,13 +135,23 @@ void PrimeDft::transform(bool forward) {
     for (int n = 0; n < f_; ++n) io_[n] = conj(io_[n]);
 }
 
-// BUF times the kernel, then the backward transform: the convolution.
-void PrimeDft::convolve() {
+// The scaled transform of BUF, left in BUF or in the scratch: no copy back.
+double* PrimeDft::forward_transform() {
+  const double s = 1.0 / std::sqrt(static_cast<double>(len_));
+  return complex_passes(true, len_, factors_, table_, buf_, scratch_, s) == Held::x ? buf_
+                                                                                     : scratch_;
+}
+
+// Z (the transform, in BUF or the scratch) times the kernel, then the
+// backward transform: the convolution, left in the array returned.
+const double* PrimeDft::convolve(double* z) {
   for (long k = 0; k < len_; ++k) {
-    const C p = mul({buf_[2 * k], buf_[2 * k + 1]}, {kernel_[2 * k], kernel_[2 * k + 1]});
-    buf_[2 * k] = p.r, buf_[2 * k + 1] = p.i;
+    const C p = mul({z[2 * k], z[2 * k + 1]}, {kernel_[2 * k], kernel_[2 * k + 1]});
+    z[2 * k] = p.r, z[2 * k + 1] = p.i;
   }
-  complex_transform(false, len_, factors_, table_, buf_, scratch_);
+  double* other = z == buf_ ? scratch_ : buf_;
+  const double s = 1.0 / std::sqrt(static_cast<double>(len_));
+  return complex_passes(false, len_, factors_, table_, z, other, s) == Held::x ? z : other;
 }
 
 void PrimeDft::rader_transform() {
@@ -146,11 +160,11 @@ void PrimeDft::rader_transform() {
     const C a = io_[into_[q]];
     buf_[2 * q] = a.r, buf_[2 * q + 1] = a.i;
   }
-  complex_transform(true, len_, factors_, table_, buf_, scratch_);
+  double* z = forward_transform();
   const double s = std::sqrt(static_cast<double>(len_));
-  const C sum = x0 + s * C{buf_[0], buf_[1]};  // x_0 plus the sum of the others
-  convolve();
-  for (int r = 0; r < len_; ++r) io_[outof_[r]] = x0 + C{buf_[2 * r], buf_[2 * r + 1]};
+  const C sum = x0 + s * C{z[0], z[1]};  // x_0 plus the sum of the others
+  const double* c = convolve(z);
+  for (int r = 0; r < len_; ++r) io_[outof_[r]] = x0 + C{c[2 * r], c[2 * r + 1]};
   io_[0] = sum;
 }
 
@@ -160,9 +174,8 @@ void PrimeDft::bluestein_transform() {
     buf_[2 * n] = a.r, buf_[2 * n + 1] = a.i;
   }
   for (long k = 2L * f_; k < 2L * len_; ++k) buf_[k] = 0.0;
-  complex_transform(true, len_, factors_, table_, buf_, scratch_);
-  convolve();
-  for (int k = 0; k < f_; ++k) io_[k] = mul({buf_[2 * k], buf_[2 * k + 1]}, chirp_[k]);
+  const double* c = convolve(forward_transform());
+  for (int k = 0; k < f_; ++k) io_[k] = mul({c[2 * k], c[2 * k + 1]}, chirp_[k]);
 }
 
 }  // namespace kiv::fft

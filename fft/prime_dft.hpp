@@ -48,7 +48,8 @@ class PrimeDft {
 
  private:
   bool allocate(long long doubles, long long ints);
-  void convolve();
+  double* forward_transform();
+  const double* convolve(double* z);
   void rader_transform();
   void bluestein_transform();
 

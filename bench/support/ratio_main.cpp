@@ -7,8 +7,9 @@
 // median that a single slow repetition cannot move.  When both sides report
 // an "itn" counter (iterations of a solver), a second ratio compares the
 // medians of the time per iteration.  Labels "kiv@<path>" measure the
-// library forced onto one instruction-set path: each gets its own ratio
-// beside that of "kiv", the path the library chose itself.
+// library forced onto one instruction-set path (bench/support/paths.hpp):
+// each gets its own ratio beside that of "kiv", the path the library chose
+// itself (the fastest the machine has), marked so when there are others.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +64,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (library(label)) continue;
       const auto& by_label = samples_.at(key);
       const Samples& p = by_label.at(label);
+      bool paths = false;
+      for (const auto& entry : by_label) paths = paths || entry.first.rfind("kiv@", 0) == 0;
       for (const auto& [lib, k] : by_label) {
         if (!library(lib) || p.time() <= 0 || k.time() <= 0) continue;
         if (!header) {
@@ -70,7 +73,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                       "per itn");
           header = true;
         }
-        const std::string path = lib == "kiv" ? "" : " [" + lib.substr(4) + "]";
+        const std::string path =
+            lib != "kiv" ? " [" + lib.substr(4) + "]" : paths ? " [fastest]" : "";
         std::printf("%-56s %5zu %12.3f", (key + " vs " + label + path).c_str(),
                     std::min(k.reps(), p.reps()), k.time() / p.time());
         if (k.per_itn_time() > 0 && p.per_itn_time() > 0)

@@ -63,7 +63,7 @@ TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
   for (int f : {2, 3, 4, 5, 7, 11, 13})
     for (const Shape& s : shapes)
       for (bool forward : {true, false})
-        for (int offset : {0, 1, 3}) {
+        for (int offset : {0, 1, 2, 3, 6}) {  // heads of 0 to 3 values, or none
           const long n = static_cast<long>(s.L) * s.m * f;
           const Array a(2 * n * s.lanes, offset, gen), rows(2 * n, offset, gen);
           const double scale = s.L == 1 ? 0.125 : 1.0;
@@ -87,6 +87,144 @@ TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
                 << " m = " << s.m << " lanes = " << s.lanes << " offset " << offset;
           }
         }
+}
+
+// The real kernels: rows to complex rows and back, and the split of N/2
+// complex rows into N+2 conjugate-even rows and its inverse, for even
+// lengths with an odd or even count of pairs (N/2 = 4k or 4k+2), lane counts
+// below, at and past a vector with tails, arrays off the vector alignment.
+TEST(Paths, RealKernelsGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(2025);
+  for (int n : {2, 4, 6, 8, 12, 18, 32})
+    for (long lanes : {1L, 2L, 3L, 5L, 8L, 13L})
+      for (int offset : {0, 1, 2, 5}) {
+        const long reals = (n + 2) * lanes;
+        const Array x(reals, offset, gen), z(n * lanes, offset, gen),
+            roots(2 * (n / 4 + 1), offset, gen);
+        const double s = 0.375;
+        std::vector<Array> outs[4];
+        for (const auto& [path, k] : paths) {
+          Array xi = x, zi = z, split_out = x, join_out = z, inter = z, deinter = x;
+          for (Array* a : {&split_out, &join_out, &inter, &deinter})
+            std::fill(a->store.begin(), a->store.end(), 7.0);
+          k->lanes_interleave(n / 2, lanes, xi.data(), inter.data());
+          k->lanes_deinterleave(n / 2, lanes, zi.data(), deinter.data());
+          k->lanes_split(n, lanes, zi.data(), roots.data(), split_out.data(), s);
+          k->lanes_join(n, lanes, roots.data(), xi.data(), join_out.data(), s);
+          EXPECT_TRUE(xi.same_bits(x) && zi.same_bits(z)) << "an input changed";
+          outs[0].push_back(inter);
+          outs[1].push_back(deinter);
+          outs[2].push_back(split_out);
+          outs[3].push_back(join_out);
+        }
+        const char* names[] = {"interleave", "deinterleave", "split", "join"};
+        for (int kind = 0; kind < 4; ++kind)
+          for (std::size_t p = 1; p < paths.size(); ++p)
+            EXPECT_TRUE(outs[kind][p].same_bits(outs[kind][0]))
+                << kiv::path_name(paths[p].first) << " " << names[kind] << " n = " << n
+                << " lanes = " << lanes << " offset " << offset;
+        // Interleaving and back is the identity.
+        Array back = x;
+        paths.back().second->lanes_deinterleave(n / 2, lanes, outs[0].back().data(), back.data());
+        EXPECT_TRUE(back.same_bits(x)) << "n = " << n << " lanes = " << lanes;
+      }
+}
+
+// The split and join of one sequence, values and their mirrors a vector at
+// a time: the same bits on every path, in place or not.
+TEST(Paths, OneSequenceSplitAndJoinGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(13);
+  for (int n : {2, 4, 6, 8, 12, 18, 20, 32, 50, 64, 100})
+    for (int offset : {0, 1, 2, 6}) {
+      const Array z(n, offset, gen), roots(2 * (n / 4 + 1), offset, gen);
+      const double s = 0.625;
+      std::vector<Array> outs[2];
+      for (const auto& [path, k] : paths) {
+        Array split_out(n + 2, offset, gen), join_out = z, in_place(n + 2, offset, gen);
+        std::fill(split_out.store.begin(), split_out.store.end(), 7.0);
+        std::fill(join_out.store.begin(), join_out.store.end(), 7.0);
+        std::copy(z.store.begin(), z.store.end(), in_place.store.begin());
+        k->split_one(n, z.data(), roots.data(), split_out.data(), s);
+        k->split_one(n, in_place.data(), roots.data(), in_place.data(), s);
+        EXPECT_TRUE(std::memcmp(in_place.data(), split_out.data(), (n + 2) * sizeof(double)) == 0)
+            << kiv::path_name(path) << " split in place, n = " << n;
+        k->join_one(n, roots.data(), split_out.data(), join_out.data(), s);
+        k->join_one(n, roots.data(), in_place.data(), in_place.data(), s);
+        EXPECT_TRUE(std::memcmp(in_place.data(), join_out.data(), n * sizeof(double)) == 0)
+            << kiv::path_name(path) << " join in place, n = " << n;
+        outs[0].push_back(split_out);
+        outs[1].push_back(join_out);
+      }
+      for (int kind = 0; kind < 2; ++kind)
+        for (std::size_t p = 1; p < paths.size(); ++p)
+          EXPECT_TRUE(outs[kind][p].same_bits(outs[kind][0]))
+              << kiv::path_name(paths[p].first) << (kind == 0 ? " split" : " join")
+              << " n = " << n << " offset " << offset;
+    }
+}
+
+// The products that fill the twiddle table's long rows, every count up to
+// past two vectors, misaligned.
+TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(11);
+  for (int count = 0; count <= 19; ++count)
+    for (int offset : {0, 1, 2, 6}) {
+      const Array base(2, offset, gen), near(2 * count, offset, gen);
+      std::vector<Array> outs;
+      for (const auto& [path, k] : paths) {
+        Array out = near;
+        std::fill(out.store.begin(), out.store.end(), 7.0);
+        k->span_products(base.data()[0], base.data()[1], near.data(), count, out.data());
+        outs.push_back(out);
+      }
+      for (std::size_t p = 1; p < paths.size(); ++p)
+        EXPECT_TRUE(outs[p].same_bits(outs[0]))
+            << kiv::path_name(paths[p].first) << " count = " << count << " offset " << offset;
+      // Against the product written out.
+      const double* b = base.data();
+      const double* w = near.data();
+      const double* o = outs[0].data();
+      for (int d = 0; d < count; ++d) {
+        EXPECT_EQ(o[2 * d], b[0] * w[2 * d] - b[1] * w[2 * d + 1]);
+        EXPECT_EQ(o[2 * d + 1], b[0] * w[2 * d + 1] + b[1] * w[2 * d]);
+      }
+    }
+}
+
+// Many real sequences at once (across the sequences, by the lanes kernels)
+// give each sequence the bits it gets alone, forward and backward, on every
+// path.
+TEST(Paths, ManyRealSequencesGiveTheBitsOfOneAtATime) {
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  char record[KIV2_RECORD_LEN + 1];
+  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
+    const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
+    for (int n : {8, 12, 64, 1000})
+      for (int m : {2, 3, 7})
+        for (const char* direct : {"F", "B"}) {
+          std::vector<double> x(static_cast<std::size_t>(m) * (n + 2));
+          for (double& v : x) v = u(gen);
+          std::vector<double> one(x), work(2 * n + (n + 2) * m);
+          int ifail = 1;
+          C06PPF(direct, m, n, x.data(), work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
+          ASSERT_EQ(ifail, 0);
+          for (int q = 0; q < m; ++q) {
+            std::vector<double> y(n + 2), w1(3 * n);
+            for (int k = 0; k < n + 2; ++k) y[k] = one[q + static_cast<std::size_t>(k) * m];
+            C06PPF(direct, 1, n, y.data(), w1.data(), record, &ifail, 1, KIV2_RECORD_LEN);
+            ASSERT_EQ(ifail, 0);
+            for (int k = 0; k < n + 2; ++k)
+              ASSERT_EQ(std::memcmp(&y[k], &x[q + static_cast<std::size_t>(k) * m], 8), 0)
+                  << kiv::path_name(static_cast<Path>(p)) << " " << direct << " n = " << n
+                  << " m = " << m << " sequence " << q << " element " << k;
+          }
+        }
+    kiv::dispatch_testing::force_path(was);
+  }
 }
 
 // The hash of the host-wrapper transforms, the same on every path; printed
