@@ -7,39 +7,11 @@
 
 namespace kiv::fft {
 
-Direction read_direction(const char* direct, int len) {
-  const char c = direct != nullptr && len > 0 ? direct[0] : ' ';
-  return {c == 'F' || c == 'f' || c == 'B' || c == 'b', c == 'F' || c == 'f', {c, '\0'}};
-}
-
 void c06pc_compute(bool forward, int n, const int* factors, double* x, double* work) {
   complex_table(n, factors, work);
   complex_transform(forward, n, factors, work, x, work + 2L * n);
   work[0] = 2.0 * n;
   work[1] = 0.0;
-}
-
-void rows_transform(bool forward, int m, int n, const int* factors, const double* table,
-                    double* x, double* scratch) {
-  if (m == 1) return complex_transform(forward, n, factors, table, x, scratch);
-  if (lanes_fit(factors)) return lanes_transform(forward, n, factors, table, m, x, scratch);
-  if (m != n) {
-    transpose(m, n, x, scratch);
-    for (int s = 0; s < m; ++s)
-      complex_transform(forward, n, factors, table, scratch + 2L * n * s, x);
-    transpose(n, m, scratch, x);
-  } else {
-    transpose_square(n, x);
-    for (int s = 0; s < m; ++s)
-      complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
-    transpose_square(n, x);
-  }
-}
-
-void columns_transform(bool forward, int n, int m, const int* factors, const double* table,
-                       double* x, double* scratch) {
-  for (int s = 0; s < m; ++s)
-    complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
 }
 
 void c06pr_compute(bool forward, int m, int n, const int* factors, double* x, double* work) {

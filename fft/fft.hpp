@@ -8,6 +8,8 @@
 // for 1 <= k <= (N-1)/2.  Factor lists end with a 0 entry.
 #pragma once
 
+#include "frame/option.hpp"
+
 namespace kiv::fft {
 
 // ---------------------------------------------------------------------------
@@ -174,6 +176,9 @@ struct Direction {
   bool forward;  // F or f
   char text[2];  // the letter as a text; blank when the argument is empty
 };
-Direction read_direction(const char* direct, int len);
+inline Direction read_direction(const char *direct, int len) {
+  const Option o(direct, len);
+  return {o.is_one_of("FB"), o.letter() == 'F', {o.shown(' ').text[0], '\0'}};
+}
 
 }  // namespace kiv::fft

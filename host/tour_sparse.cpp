@@ -37,9 +37,9 @@ void product(const double* x, double* y, bool transpose) {
 }
 
 void sparse_solve() {
-  auto setup = kivhost::resolve<Setup>("_q95239@80");
-  auto iterate = kivhost::resolve<Iterate>("_q10821@28");
-  auto monitor = kivhost::resolve<Monitor>("_q27809@32");
+  auto setup = kivhost::resolve<Setup>(KIV_EXPORT_NAME(F11BDF_HOST));
+  auto iterate = kivhost::resolve<Iterate>(KIV_EXPORT_NAME(F11BEF_HOST));
+  auto monitor = kivhost::resolve<Monitor>(KIV_EXPORT_NAME(F11BFF_HOST));
   std::printf("%-9s %-7s %6s %10s %14s\n", "method", "precon", "IFAIL", "iterations",
               "max|b - Ax|");
   for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"})
@@ -74,5 +74,5 @@ void sparse_solve() {
 
 }  // namespace
 
-KIVHOST_STOP(60, "Sparse solve by reverse communication (_q95239@80, _q10821@28, _q27809@32)",
-             sparse_solve);
+KIVHOST_STOP(60, "Sparse solve by reverse communication", sparse_solve,
+             F11BDF_HOST, F11BEF_HOST, F11BFF_HOST);

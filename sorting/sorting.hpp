@@ -1,5 +1,5 @@
 // Internal interface of the sorting subsystem: the checks every routine
-// opens with, option letters, and the rank-rearrangement kernel that the
+// opens with and the rank-rearrangement kernel that the
 // sparse storage routines run on several arrays at once.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "frame/errors.hpp"
+#include "frame/option.hpp"
 #include "kiv2.h"
 
 namespace kiv::sorting {
@@ -29,19 +30,10 @@ bool section_ok(Reporter& rep, const Messages<N>& messages, int m1, int m2) {
   return false;
 }
 
-// The first letter of a character option, upper case; 0 when the option is
-// empty.  Exact letters only: a code 32 away from a letter is no letter.
-inline char option_letter(const char* s, int len) {
-  if (s == nullptr || len < 1) return 0;
-  const char c = *s;
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The first letter of an option as a one-letter text, for messages.
-struct Letter {
-  char text[2];
-  Letter(const char* s, int len) : text{s != nullptr && len > 0 ? *s : '\0', '\0'} {}
-};
+// The older spellings of Option(s, len).letter() and .shown(), for the
+// callers in sparse/ and precon/ that still use them.
+inline char option_letter(const char* s, int len) { return Option(s, len).letter(); }
+inline Option::Shown Letter(const char* s, int len) { return Option(s, len).shown(); }
 
 // The messages of the routines with an ORDER argument (M01CAF, M01DAF).
 inline constexpr Messages kOrderedMessages{
@@ -53,9 +45,10 @@ inline constexpr Messages kOrderedMessages{
 // Returns 'A' or 'D', or 0 after reporting a failure.
 inline char ordered_section(Reporter& rep, int m1, int m2, const char* order, int order_len) {
   if (!section_ok(rep, kOrderedMessages, m1, m2)) return 0;
-  const char o = option_letter(order, order_len);
-  if (o == 'A' || o == 'D') return o;
-  rep.fail(2, kOrderedMessages[3], Letter(order, order_len).text);
+  const Option o(order, order_len);
+  if (o.is_one_of("AD"))
+    return o.letter();
+  rep.fail(2, kOrderedMessages[3], o.shown().text);
   return 0;
 }
 
