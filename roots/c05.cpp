@@ -18,16 +18,25 @@ bool opposite(double u, double v) { return (u > 0.0 && v < 0.0) || (u < 0.0 && v
 
 // ---- C05AVF: interval search ----------------------------------------------
 
-constexpr kiv::Messages kSearchMessages{
-    " ** On entry, BOUNDU .le. BOUNDL:\n    BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, X .lt. BOUNDL or X .gt. BOUNDU:\n    X =%12.4e BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, H is too small for use as a perturbation of X.\n    X =%12.4e H =%16.6e.",
-    " ** On entry, X+H and X-H both lie outside the interval [BOUNDL,BOUNDU]:\n"
-    "    X      =%12.4e H      =%16.6e\n    BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, IND is not equal to -1, 1, 2, or 3: IND =%16ld.",
-    " ** Unable to find an interval containing a simple zero.",
-    " ** On entry, FX is not a number (NaN): X =%12.4e.",
-};
+#define KIV_C05AV_MESSAGES(M)                                                  \
+  M(bounds_order,                                                              \
+    " ** On entry, BOUNDU .le. BOUNDL:\n    BOUNDL =%12.4e BOUNDU =%12.4e.")   \
+  M(x_outside,                                                                 \
+    " ** On entry, X .lt. BOUNDL or X .gt. BOUNDU:\n"                         \
+    "    X =%12.4e BOUNDL =%12.4e BOUNDU =%12.4e.")                            \
+  M(h_small,                                                                   \
+    " ** On entry, H is too small for use as a perturbation of X.\n"          \
+    "    X =%12.4e H =%16.6e.")                                                \
+  M(both_outside,                                                              \
+    " ** On entry, X+H and X-H both lie outside the interval "                 \
+    "[BOUNDL,BOUNDU]:\n"                                                       \
+    "    X      =%12.4e H      =%16.6e\n    BOUNDL =%12.4e BOUNDU =%12.4e.")   \
+  M(ind_invalid,                                                               \
+    " ** On entry, IND is not equal to -1, 1, 2, or 3: IND =%16ld.")           \
+  M(no_interval, " ** Unable to find an interval containing a simple zero.")   \
+  M(fx_nan, " ** On entry, FX is not a number (NaN): X =%12.4e.")
+KIV_NAMED_MESSAGES(C05avMessages, KIV_C05AV_MESSAGES);
+constexpr C05avMessages kSearchMessages;
 
 // The caller's 11-element work array, by name.
 struct SearchState {
@@ -58,17 +67,21 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
   const auto& m = kSearchMessages;
   const int mode = *ind;
   *ind = 0;
-  if (mode != -1 && mode != 1 && mode != 2 && mode != 3) return rep.fail(3, m[4], mode);
+  if (mode != -1 && mode != 1 && mode != 2 && mode != 3)
+    return rep.fail(3, m.ind_invalid, mode);
 
   bool have_value = mode != 1;
   bool at_start = mode != 3;
   if (mode == 1 || mode == -1) {
     // A NaN bound or X fails the comparisons and so lands on these errors.
-    if (!(boundl < boundu)) return rep.fail(1, m[0], boundl, boundu);
-    if (!inside(*x, boundl, boundu)) return rep.fail(1, m[1], *x, boundl, boundu);
-    if (*x + *h == *x) return rep.fail(2, m[2], *x, *h);
+    if (!(boundl < boundu))
+      return rep.fail(1, m.bounds_order, boundl, boundu);
+    if (!inside(*x, boundl, boundu))
+      return rep.fail(1, m.x_outside, *x, boundl, boundu);
+    if (*x + *h == *x)
+      return rep.fail(2, m.h_small, *x, *h);
     if (!inside(*x + *h, boundl, boundu) && !inside(*x - *h, boundl, boundu))
-      return rep.fail(1, m[3], *x, *h, boundl, boundu);
+      return rep.fail(1, m.both_outside, *x, *h, boundl, boundu);
     s.x0() = *x;
     s.h0() = *h;
     s.restarts() = 0.0;
@@ -81,7 +94,8 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
     }
   }
 
-  if (std::isnan(fx)) return rep.fail(5, m[6], *x);
+  if (std::isnan(fx))
+    return rep.fail(5, m.fx_nan, *x);
   s.flast() = fx;
   if (fx == 0.0) {
     *y = *x;
@@ -161,7 +175,7 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
       *y = lo_first ? s.xhi() : s.xlo();
       s.flast() = lo_first ? s.flo() : s.fhi();
       s.fy() = lo_first ? s.fhi() : s.flo();
-      return rep.fail(4, m[5]);
+      return rep.fail(4, m.no_interval);
     }
     *x = *y = s.x0();
     s.fy() = s.fx0();
@@ -173,19 +187,24 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
 
 // ---- C05AZF: zero in a bracket --------------------------------------------
 
-constexpr kiv::Messages kBracketMessages{
-    " ** On entry, IND .ne. -1, 1, 2, 3, or 4: IND =%16ld.",
-    " ** On entry, TOLX .le. 0.0: TOLX =%12.4e.",
-    " ** On entry, IR .ne. 0, 1, or 2: IR =%16ld.",
-    " ** On entry, f(X) and f(Y) have the same sign with f(X) .ne. 0.0.",
-    " ** The tolerance TOLX has been set too small for the problem\n    being solved. However, "
-    "the values X and Y returned may well\n    be good approximations to the zero.\n"
-    "    TOLX =%12.4e.",
-    " ** Interval may contain a pole rather than a zero.",
-    " ** On entry, FX is not a number (NaN): X =%12.4e.",
-    " ** On entry, X or Y is not finite: X =%12.4e Y =%12.4e.",
-    " ** On re-entry, C or X is not as the previous call left it.",
-};
+#define KIV_C05AZ_MESSAGES(M)                                                  \
+  M(ind_invalid, " ** On entry, IND .ne. -1, 1, 2, 3, or 4: IND =%16ld.")      \
+  M(tolx_invalid, " ** On entry, TOLX .le. 0.0: TOLX =%12.4e.")                \
+  M(ir_invalid, " ** On entry, IR .ne. 0, 1, or 2: IR =%16ld.")                \
+  M(same_sign,                                                                 \
+    " ** On entry, f(X) and f(Y) have the same sign with f(X) .ne. 0.0.")      \
+  M(tolx_small, " ** The tolerance TOLX has been set too small for the "       \
+                "problem\n    being solved. However, "                         \
+                "the values X and Y returned may well\n    be good "           \
+                "approximations to the zero.\n"                                \
+                "    TOLX =%12.4e.")                                           \
+  M(pole, " ** Interval may contain a pole rather than a zero.")               \
+  M(fx_nan, " ** On entry, FX is not a number (NaN): X =%12.4e.")              \
+  M(not_finite, " ** On entry, X or Y is not finite: X =%12.4e Y =%12.4e.")    \
+  M(state_damaged,                                                             \
+    " ** On re-entry, C or X is not as the previous call left it.")
+KIV_NAMED_MESSAGES(C05azMessages, KIV_C05AZ_MESSAGES);
+constexpr C05azMessages kBracketMessages;
 
 const double kSqrtEps = std::sqrt(kiv::kEps);
 
@@ -247,15 +266,19 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
   const auto& m = kBracketMessages;
   int mode = *ind;
   *ind = 0;
-  if (mode < -1 || mode > 4 || mode == 0) return rep.fail(2, m[0], mode);
-  if (!(tolx > 0.0)) return rep.fail(3, m[1], tolx);
-  if (ir < 0 || ir > 2) return rep.fail(3, m[2], ir);
+  if (mode < -1 || mode > 4 || mode == 0)
+    return rep.fail(2, m.ind_invalid, mode);
+  if (!(tolx > 0.0))
+    return rep.fail(3, m.tolx_invalid, tolx);
+  if (ir < 0 || ir > 2)
+    return rep.fail(3, m.ir_invalid, ir);
   const double rel = ir == 1 ? 0.0 : 1.0;
   const double abs = ir == 2 ? 0.0 : 1.0;
 
   const bool supplied = mode == -1;
   if (mode == 1 || mode == -1) {
-    if (!std::isfinite(*x) || !std::isfinite(*y)) return rep.fail(7, m[7], *x, *y);
+    if (!std::isfinite(*x) || !std::isfinite(*y))
+      return rep.fail(7, m.not_finite, *x, *y);
     s.b() = *x;
     if (mode == 1) {
       *ind = 2;
@@ -263,9 +286,10 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
     }
     mode = 2;
   } else if (!sound(mode, *x, *y, s)) {
-    return rep.fail(7, m[8]);
+    return rep.fail(7, m.state_damaged);
   }
-  if (std::isnan(fx)) return rep.fail(6, m[6], *x);
+  if (std::isnan(fx))
+    return rep.fail(6, m.fx_nan, *x);
   if (fx == 0.0) {
     *y = *x;
     return;
@@ -284,7 +308,8 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
       return;
     }
     fx = f_second;
-    if (std::isnan(fx)) return rep.fail(6, m[6], *x);
+    if (std::isnan(fx))
+      return rep.fail(6, m.fx_nan, *x);
     if (fx == 0.0) {
       *y = *x;
       return;
@@ -293,7 +318,8 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
   }
 
   if (mode == 3) {
-    if (!opposite(fx, s.fc())) return rep.fail(1, m[3]);
+    if (!opposite(fx, s.fc()))
+      return rep.fail(1, m.same_sign);
     s.fa() = fx;
     // Kept for the record only: the iteration uses the constants themselves.
     s.sqrt_eps() = kSqrtEps;
@@ -339,16 +365,18 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
   const double tol = 0.5 * tolx * scale;
   const double half = half_width(s.c(), s.b());
   s.half() = half;
-  if (half == 0.0) return rep.fail(5, m[4], tolx);
+  if (half == 0.0)
+    return rep.fail(5, m.tolx_small, tolx);
   if (std::fabs(half) <= tol) {
-    if (s.pole() < 0.0) return rep.fail(4, m[5]);
+    if (s.pole() < 0.0)
+      return rep.fail(4, m.pole);
     *y = s.c();
     return;
   }
   // Narrower than the arithmetic can resolve, or a relative test at b = 0
   // that no bracket can pass.
   if (scale == 0.0 || !(std::fabs(half) > 2.0 * kiv::kEps * scale))
-    return rep.fail(5, m[4], tolx);
+    return rep.fail(5, m.tolx_small, tolx);
 
   double step;
   if (s.count() >= 2.5) {
@@ -360,7 +388,8 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
     if (s.count() <= 1.5) {
       q = s.fa() - s.fb();
     } else {
-      if (s.d() == s.b() || s.d() == s.a()) return rep.fail(5, m[4], tolx);
+      if (s.d() == s.b() || s.d() == s.a())
+        return rep.fail(5, m.tolx_small, tolx);
       s.q1() = (s.fd() - s.fb()) / (s.d() - s.b());
       s.q2() = (s.fd() - s.fa()) / (s.d() - s.a());
       p = s.q2() * p;
@@ -387,26 +416,35 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
 
 // ---- C05AGF: direct driver --------------------------------------------------
 
-constexpr kiv::Messages kDriverMessages{
-    " ** On entry, EPS .le. 0.0: EPS =%12.4e.",
-    " ** On entry, X+H .eq. X:\n    X =%12.4e H =%12.4e.",
-    " ** A serious error occurred in an internal call to an auxiliary routine.",
-    " ** An interval containing the zero could not be found.",
-    " ** Solution may be a pole rather than a zero.",
-    " ** The tolerance EPS has been set too small for the problem\n    being solved. However, the "
-    "value X returned may well\n    be a good approximation to the zero.\n    EPS =%12.4e.",
-    " ** The function returned a value that is not finite:\n    F(X) =%12.4e at X =%12.4e.",
-    " ** On entry, X or H is not finite:\n    X =%12.4e H =%12.4e.",
-};
+#define KIV_C05AG_MESSAGES(M)                                                  \
+  M(eps_invalid, " ** On entry, EPS .le. 0.0: EPS =%12.4e.")                   \
+  M(x_plus_h, " ** On entry, X+H .eq. X:\n    X =%12.4e H =%12.4e.")           \
+  M(internal, " ** A serious error occurred in an internal call to an "        \
+              "auxiliary routine.")                                            \
+  M(no_interval, " ** An interval containing the zero could not be found.")    \
+  M(pole, " ** Solution may be a pole rather than a zero.")                    \
+  M(eps_small, " ** The tolerance EPS has been set too small for the "         \
+               "problem\n    being solved. However, the "                      \
+               "value X returned may well\n    be a good approximation to "    \
+               "the zero.\n    EPS =%12.4e.")                                  \
+  M(not_finite, " ** The function returned a value that is not finite:\n    "  \
+                "F(X) =%12.4e at X =%12.4e.")                                  \
+  M(not_finite_start,                                                          \
+    " ** On entry, X or H is not finite:\n    X =%12.4e H =%12.4e.")
+KIV_NAMED_MESSAGES(C05agMessages, KIV_C05AG_MESSAGES);
+constexpr C05agMessages kDriverMessages;
 
 enum class Outcome { running, done };
 
 void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f, double* a,
            double* b, kiv::Reporter& rep) {
   const auto& m = kDriverMessages;
-  if (!(eps > 0.0)) return rep.fail(1, m[0], eps);
-  if (!std::isfinite(*x) || !std::isfinite(h)) return rep.fail(1, m[7], *x, h);
-  if (*x + h == *x) return rep.fail(1, m[1], *x, h);
+  if (!(eps > 0.0))
+    return rep.fail(1, m.eps_invalid, eps);
+  if (!std::isfinite(*x) || !std::isfinite(h))
+    return rep.fail(1, m.not_finite_start, *x, h);
+  if (*x + h == *x)
+    return rep.fail(1, m.x_plus_h, *x, h);
 
   // Every exit from here on leaves A <= B.
   struct Order {
@@ -423,7 +461,7 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
   auto evaluate = [&] {
     fx = f(*x);
     if (!std::isfinite(fx)) {
-      rep.fail(7, m[6], fx, *x);
+      rep.fail(7, m.not_finite, fx, *x);
       stop = true;
     } else if (std::fabs(fx) < eta) {
       *a = *b = *x;
@@ -449,11 +487,13 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
   if (stop) return;
   if (inner == 4) {
     *b = *x;
-    return rep.fail(2, m[3]);
+    return rep.fail(2, m.no_interval);
   }
-  if (inner != 0) return rep.fail(5, m[2]);
+  if (inner != 0)
+    return rep.fail(5, m.internal);
   if (*a == *x) {  // the search met an exact zero
-    if (eta > 0.0) return rep.fail(5, m[2]);
+    if (eta > 0.0)
+      return rep.fail(5, m.internal);
     *b = *x;
     return;
   }
@@ -467,17 +507,22 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
     if (ind != 4 || !evaluate()) break;
   }
   if (stop) return;
-  if (ind != 0) return rep.fail(6, m[2]);
+  if (ind != 0)
+    return rep.fail(6, m.internal);
   switch (inner) {
     case 0:
       if (*x == y) {
-        if (eta > 0.0) return rep.fail(6, m[2]);
+        if (eta > 0.0)
+          return rep.fail(6, m.internal);
         *a = *b = *x;
       }
       return;
-    case 4: return rep.fail(3, m[4]);
-    case 5: return rep.fail(4, m[5], eps);
-    default: return rep.fail(6, m[2]);
+    case 4:
+      return rep.fail(3, m.pole);
+    case 5:
+      return rep.fail(4, m.eps_small, eps);
+    default:
+      return rep.fail(6, m.internal);
   }
 }
 
