@@ -18,8 +18,7 @@ bool passes(const Check& c, const Arg* args) {
       return a.value >= 0;
     case Check::Kind::ld: {
       int pos = c.of.rows;
-      if (c.of.option != 0 &&
-          args[c.of.option - 1].option.letter() != c.of.letter)
+      if (c.of.option != 0 && args[c.of.option - 1].option.letter() != c.of.letter)
         pos = c.of.else_rows;
       return a.value >= std::max(1, args[pos - 1].value);
     }

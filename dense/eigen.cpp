@@ -162,13 +162,13 @@ void lahqr(bool wantt, bool wantz, int n, int ilo, int ihi, z* h, int ldh, Compl
 }
 void multishift(Option job, Option compz, int n, int ilo, int ihi, double* h, int ldh,
                 RealEigenvalues w, double* zz, int ldz, double* work, int lwork, int* info) {
-  f::dhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.wr, w.wi, zz,
-             &ldz, work, &lwork, info, kOne, kOne);
+  f::dhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.wr, w.wi, zz, &ldz, work, &lwork,
+             info, kOne, kOne);
 }
 void multishift(Option job, Option compz, int n, int ilo, int ihi, z* h, int ldh,
                 ComplexEigenvalues w, z* zz, int ldz, z* work, int lwork, int* info) {
-  f::zhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.w, zz, &ldz,
-             work, &lwork, info, kOne, kOne);
+  f::zhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.w, zz, &ldz, work, &lwork, info,
+             kOne, kOne);
 }
 template <class T>
 void laset(const char* uplo, int m, int n, T offdiag, T diag, T* a, int lda) {
@@ -197,8 +197,7 @@ void hseqr(Option job, Option compz, int n, int ilo, int ihi, T* h, int ldh, W w
   const auto at = [&](int i, int j) -> T& { return h[(i - 1) + static_cast<long>(j - 1) * ldh]; };
   for (int i = 1; i < ilo; ++i) w.set(i, at(i, i));  // isolated by balancing
   for (int i = ihi + 1; i <= n; ++i) w.set(i, at(i, i));
-  if (compz.letter() == 'I')
-    laset("All", n, n, T(0), T(1), zz, ldz);
+  if (compz.letter() == 'I') laset("All", n, n, T(0), T(1), zz, ldz);
   if (ilo == ihi) return w.set(ilo, at(ilo, ilo));
   const bool wantt = job.letter() == 'S';
   lahqr(wantt, compz.letter() != 'N', n, ilo, ihi, h, ldh, w, zz, ldz, info);

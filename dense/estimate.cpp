@@ -9,11 +9,11 @@
 
 namespace {
 
-#define KIV_ESTIMATE_MESSAGES(M)                                               \
-  M(n_small, " ** On entry, N .lt. 1: N =%16ld.")                              \
-  M(state_damaged,                                                             \
-    " ** On entry, KASE .ne. 0 and ISAVE does not hold a state of the "        \
-    "estimation:\n"                                                            \
+#define KIV_ESTIMATE_MESSAGES(M)                                        \
+  M(n_small, " ** On entry, N .lt. 1: N =%16ld.")                       \
+  M(state_damaged,                                                      \
+    " ** On entry, KASE .ne. 0 and ISAVE does not hold a state of the " \
+    "estimation:\n"                                                     \
     "    ISAVE(1) =%16ld, ISAVE(2) =%16ld,\n    ISAVE(3) =%16ld.")
 KIV_NAMED_MESSAGES(EstimateMessages, KIV_ESTIMATE_MESSAGES);
 constexpr EstimateMessages kMsg;

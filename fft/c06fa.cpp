@@ -7,11 +7,10 @@
 
 namespace {
 
-#define KIV_C06FA_MESSAGES(M)                                                  \
-  M(n_small, " ** On entry, N .le. 1: N =%16ld.")                              \
-  M(factor_large,                                                              \
-    " ** At least one prime factor of N is greater than 19.\n    N =%16ld.")   \
-  M(too_many_factors, " ** N has more than 20 prime factors.\n    N =%16ld.")  \
+#define KIV_C06FA_MESSAGES(M)                                                              \
+  M(n_small, " ** On entry, N .le. 1: N =%16ld.")                                          \
+  M(factor_large, " ** At least one prime factor of N is greater than 19.\n    N =%16ld.") \
+  M(too_many_factors, " ** N has more than 20 prime factors.\n    N =%16ld.")              \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(C06faMessages, KIV_C06FA_MESSAGES);
 constexpr C06faMessages kMsg;

@@ -39,18 +39,17 @@ using kiv::fft::Direction;
 double* reals(kiv2_complex* z) { return reinterpret_cast<double*>(z); }
 
 // The messages after the dimensions', the same in the three routines.
-#define KIV_C06P_DIRECT_MESSAGES(M)                                            \
-  M(direct, " ** %1s is an invalid value of DIRECT.")                          \
-  M(too_many_factors,                                                          \
-    " ** N must have less than 31 prime factors: N = %16ld.")                  \
+#define KIV_C06P_DIRECT_MESSAGES(M)                                             \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                           \
+  M(too_many_factors, " ** N must have less than 31 prime factors: N = %16ld.") \
   M(internal, " ** Unexpected failure in an internal call.")
-#define KIV_C06PC_MESSAGES(M)                                                  \
+#define KIV_C06PC_MESSAGES(M) \
   M(n_small, " ** On entry, N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
-#define KIV_C06PR_MESSAGES(M)                                                  \
-  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")                             \
+#define KIV_C06PR_MESSAGES(M)                      \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.") \
   M(n_small, " ** On entry, N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
-#define KIV_C06PS_MESSAGES(M)                                                  \
-  M(m_small, " ** M .lt. 1: M = %16ld.")                                       \
+#define KIV_C06PS_MESSAGES(M)            \
+  M(m_small, " ** M .lt. 1: M = %16ld.") \
   M(n_small, " ** N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
 KIV_NAMED_MESSAGES(C06pcMessages, KIV_C06PC_MESSAGES);
 KIV_NAMED_MESSAGES(C06prMessages, KIV_C06PR_MESSAGES);
@@ -61,9 +60,8 @@ constexpr C06psMessages kC06psf;
 
 // C06PRF (BY_ROWS) and C06PSF: the same checks, two layouts.
 template <class Messages>
-int multiple(const char *name, const Messages &messages, bool by_rows,
-             const char *direct, int m, int n, kiv2_complex *x,
-             kiv2_complex *work, char *record, int *ifail, int direct_len,
+int multiple(const char* name, const Messages& messages, bool by_rows, const char* direct, int m,
+             int n, kiv2_complex* x, kiv2_complex* work, char* record, int* ifail, int direct_len,
              int record_len) {
   kiv::Reporter rep(name, record, record_len);
   const Direction dir = kiv::fft::read_direction(direct, direct_len);

@@ -3,10 +3,10 @@
 // blocks of B sequences of length n stored by rows (C06PRF's layout), or,
 // when B = 1, A sequences by columns (C06PSF's).
 #include <algorithm>
-#include <climits>
 
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
+#include "frame/sizes.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
 
@@ -18,14 +18,9 @@ using kf::Direction;
 double* reals(kiv2_complex* z) { return reinterpret_cast<double*>(z); }
 
 // Lengths are formed in 64 bits and reported clamped to the int range: a
-// length no int can reach is shown as the largest int, never wrapped.  The
-// product stops growing once it is beyond every int.
-long long saturated_product(const int* nd, int from, int to) {
-  long long p = 1;
-  for (int i = from; i < to; ++i) p = std::min<long long>(p * nd[i], LLONG_MAX / INT_MAX);
-  return p;
-}
-long shown(long long v) { return static_cast<long>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// length no int can reach is shown as the largest int, never wrapped.
+using kiv::clamp_to_int;
+using kiv::saturating_product;
 
 // The work length used by the transform along dimension L (0-based), as
 // WORK(1) reports it.
@@ -49,27 +44,25 @@ void along(bool forward, long long b, int n, long long a, const int* factors, do
     kf::rows_transform(forward, static_cast<int>(b), n, factors, work, x + 2 * b * n * k, scratch);
 }
 
-#define KIV_C06PF_MESSAGES(M)                                                  \
-  M(ndim_small, " ** On entry, NDIM .lt. 1: NDIM = %16ld.")                    \
-  M(l_range, " ** On entry, L .lt. 1 or L .gt. NDIM: L = %16ld.")              \
-  M(direct, " ** %1s is an invalid value of DIRECT.")                          \
-  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %12ld I = %12ld.")                    \
-  M(n_product, " ** N must = product of the ND(I): N = %12ld ND(I) = %12ld.")  \
-  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")               \
-  M(too_many_factors,                                                          \
-    " ** ND(L) must have < 31 prime factors: ND(L) = %16ld.")                  \
+#define KIV_C06PF_MESSAGES(M)                                                   \
+  M(ndim_small, " ** On entry, NDIM .lt. 1: NDIM = %16ld.")                     \
+  M(l_range, " ** On entry, L .lt. 1 or L .gt. NDIM: L = %16ld.")               \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                           \
+  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %12ld I = %12ld.")                     \
+  M(n_product, " ** N must = product of the ND(I): N = %12ld ND(I) = %12ld.")   \
+  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")                \
+  M(too_many_factors, " ** ND(L) must have < 31 prime factors: ND(L) = %16ld.") \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(C06pfMessages, KIV_C06PF_MESSAGES);
 constexpr C06pfMessages kC06pff;
 
-#define KIV_C06PJ_MESSAGES(M)                                                  \
-  M(ndim_small, " ** NDIM .lt. 1: NDIM = %16ld.")                              \
-  M(direct, " ** %1s is an invalid value of DIRECT.")                          \
-  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %16ld I = %16ld.")                    \
-  M(n_product, " ** N = the product of the ND(I): N = %12ld ND(I) = %12ld.")   \
-  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")               \
-  M(too_many_factors,                                                          \
-    " ** ND(I) must have < 31 prime factors: for I = %12ld ND(I) =%12ld.")     \
+#define KIV_C06PJ_MESSAGES(M)                                                                \
+  M(ndim_small, " ** NDIM .lt. 1: NDIM = %16ld.")                                            \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                                        \
+  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %16ld I = %16ld.")                                  \
+  M(n_product, " ** N = the product of the ND(I): N = %12ld ND(I) = %12ld.")                 \
+  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")                             \
+  M(too_many_factors, " ** ND(I) must have < 31 prime factors: for I = %12ld ND(I) =%12ld.") \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(C06pjMessages, KIV_C06PJ_MESSAGES);
 constexpr C06pjMessages kC06pjf;
@@ -104,13 +97,13 @@ int KIV_CALL C06PFF(int, const char* direct, int ndim, int l, const int* nd, int
     rep.fail(4, kC06pff.nd_small, nd[bad], bad + 1);
   } else {
     const int len = nd[l - 1];
-    const long long b = saturated_product(nd, 0, l - 1), a = saturated_product(nd, l, ndim);
+    const long long b = saturating_product(nd, 0, l - 1), a = saturating_product(nd, l, ndim);
     const long long required = static_cast<long long>(n) + len + 15;
-    const long long product = saturated_product(nd, 0, ndim);
+    const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required)
-      rep.fail(6, kC06pff.lwork_small, lwork, shown(required));
+      rep.fail(6, kC06pff.lwork_small, lwork, clamp_to_int(required));
     else if (product != n)
-      rep.fail(5, kC06pff.n_product, n, shown(product));
+      rep.fail(5, kC06pff.n_product, n, clamp_to_int(product));
     else if (len > 1 && kf::complex_factorise(len, factors) == kf::kComplexTooMany)
       rep.fail(7, kC06pff.too_many_factors, len);
     else if (len > 1)
@@ -135,11 +128,11 @@ int KIV_CALL C06PJF(int, const char* direct, int ndim, const int* nd, int n, kiv
   } else {
     const int longest = *std::max_element(nd, nd + ndim);
     const long long required = n + 3LL * (longest + 5LL);
-    const long long product = saturated_product(nd, 0, ndim);
+    const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required) {
-      rep.fail(5, kC06pjf.lwork_small, lwork, shown(required));
+      rep.fail(5, kC06pjf.lwork_small, lwork, clamp_to_int(required));
     } else if (product != n) {
-      rep.fail(4, kC06pjf.n_product, n, shown(product));
+      rep.fail(4, kC06pjf.n_product, n, clamp_to_int(product));
     } else {
       // Every length is factorised before X changes.
       int factors[kf::kComplexListLen];
@@ -149,7 +142,7 @@ int KIV_CALL C06PJF(int, const char* direct, int ndim, const int* nd, int n, kiv
       for (int i = 0; i < ndim && rep.ierr() == 0; ++i) {
         if (nd[i] == 1) continue;
         kf::complex_factorise(nd[i], factors);
-        const long long b = saturated_product(nd, 0, i);
+        const long long b = saturating_product(nd, 0, i);
         along(dir.forward, b, nd[i], n / (b * nd[i]), factors, reals(x), reals(work));
       }
       if (rep.ierr() == 0) {

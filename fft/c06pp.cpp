@@ -212,10 +212,10 @@ void c06pp_transform(bool forward, int m, int n, const RealPlan& plan, double* x
 
 namespace {
 
-#define KIV_C06PP_MESSAGES(M)                                                  \
-  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")                             \
-  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")                             \
-  M(direct, " ** %1s is an invalid value of DIRECT.")                          \
+#define KIV_C06PP_MESSAGES(M)                         \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")    \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")    \
+  M(direct, " ** %1s is an invalid value of DIRECT.") \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(C06ppMessages, KIV_C06PP_MESSAGES);
 constexpr C06ppMessages kMsg;

@@ -258,16 +258,16 @@ namespace {
 
 using kiv::fft::Trig;
 
-#define KIV_SINE_COSINE_MESSAGES(M)                                            \
-  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")                             \
-  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")                             \
+#define KIV_SINE_COSINE_MESSAGES(M)                \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.") \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.") \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(SineCosineMessages, KIV_SINE_COSINE_MESSAGES);
 constexpr SineCosineMessages kSineCosine;
-#define KIV_QUARTER_WAVE_MESSAGES(M)                                           \
-  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")                             \
-  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")                             \
-  M(direct, " ** %1s is an invalid value of DIRECT.")                          \
+#define KIV_QUARTER_WAVE_MESSAGES(M)                  \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")    \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")    \
+  M(direct, " ** %1s is an invalid value of DIRECT.") \
   M(internal, " ** Unexpected failure in an internal call.")
 KIV_NAMED_MESSAGES(QuarterWaveMessages, KIV_QUARTER_WAVE_MESSAGES);
 constexpr QuarterWaveMessages kQuarterWave;

@@ -176,7 +176,7 @@ struct Direction {
   bool forward;  // F or f
   char text[2];  // the letter as a text; blank when the argument is empty
 };
-inline Direction read_direction(const char *direct, int len) {
+inline Direction read_direction(const char* direct, int len) {
   const Option o(direct, len);
   return {o.is_one_of("FB"), o.letter() == 'F', {o.shown(' ').text[0], '\0'}};
 }

@@ -4,12 +4,10 @@
 
 namespace kiv::fft {
 
-void rows_transform(bool forward, int m, int n, const int *factors,
-                    const double *table, double *x, double *scratch) {
-  if (m == 1)
-    return complex_transform(forward, n, factors, table, x, scratch);
-  if (lanes_fit(factors))
-    return lanes_transform(forward, n, factors, table, m, x, scratch);
+void rows_transform(bool forward, int m, int n, const int* factors, const double* table, double* x,
+                    double* scratch) {
+  if (m == 1) return complex_transform(forward, n, factors, table, x, scratch);
+  if (lanes_fit(factors)) return lanes_transform(forward, n, factors, table, m, x, scratch);
   if (m != n) {
     transpose(m, n, x, scratch);
     for (int s = 0; s < m; ++s)
@@ -23,10 +21,10 @@ void rows_transform(bool forward, int m, int n, const int *factors,
   }
 }
 
-void columns_transform(bool forward, int n, int m, const int *factors,
-                       const double *table, double *x, double *scratch) {
+void columns_transform(bool forward, int n, int m, const int* factors, const double* table,
+                       double* x, double* scratch) {
   for (int s = 0; s < m; ++s)
     complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
 }
 
-} // namespace kiv::fft
+}  // namespace kiv::fft

@@ -12,7 +12,7 @@ namespace kiv {
 
 struct ExportName {
   std::string_view function;
-  const char *name; // "_q26243@8"
+  const char* name;  // "_q26243@8"
 };
 
 inline constexpr ExportName kExportNames[] = {
@@ -23,15 +23,13 @@ inline constexpr ExportName kExportNames[] = {
 
 // The export name of FUNCTION; of a function exported under two names, the
 // first row's.  A function the table does not export does not compile.
-consteval const char *export_name(std::string_view function) {
-  for (const ExportName &e : kExportNames)
-    if (e.function == function)
-      return e.name;
+consteval const char* export_name(std::string_view function) {
+  for (const ExportName& e : kExportNames)
+    if (e.function == function) return e.name;
   throw "the export table has no row for this function";
 }
 
-} // namespace kiv
+}  // namespace kiv
 
 // FN's export name; FN must be declared (kiv2.h).
-#define KIV_EXPORT_NAME(fn)                                                    \
-  (static_cast<void>(sizeof(&fn)), ::kiv::export_name(#fn))
+#define KIV_EXPORT_NAME(fn) (static_cast<void>(sizeof(&fn)), ::kiv::export_name(#fn))

@@ -26,14 +26,13 @@ int run(int argc, char** argv) {
   KIVHOST_ENTRY(IMPLEMENTATION_DETAILS)();
   std::printf("\nMachine constants:\n");
   std::printf("  pi                  %.17g\n", KIVHOST_ENTRY(CONST_PI)());
-  std::printf("  machine precision   %.17g\n",
-              KIVHOST_ENTRY(MACHINE_PRECISION)());
+  std::printf("  machine precision   %.17g\n", KIVHOST_ENTRY(MACHINE_PRECISION)());
   std::printf("  safe minimum        %.17g\n", KIVHOST_ENTRY(SAFE_MINIMUM)());
   std::printf("  largest real        %.17g\n", KIVHOST_ENTRY(LARGEST_REAL)());
   std::printf("  model base          %d\n", KIVHOST_ENTRY(MODEL_BASE)());
   int missing = 0;
   // The export table kivhost was built with.
-  for (const kiv::ExportName &e : kiv::kExportNames) {
+  for (const kiv::ExportName& e : kiv::kExportNames) {
     if (entry(e.name) == nullptr) {
       std::fprintf(stderr, "kivhost info: export %s not found\n", e.name);
       ++missing;

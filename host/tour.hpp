@@ -38,7 +38,7 @@ struct Stop {
   int order;
   const char* name;
   void (*run)();
-  std::array<const char *, 8> exports; // null after the last
+  std::array<const char*, 8> exports;  // null after the last
 };
 
 // Registers a stop at static-initialisation time.
@@ -49,19 +49,15 @@ int add_stop(Stop stop);
 #define KIVHOST_CONCAT2(a, b) a##b
 #define KIVHOST_CONCAT(a, b) KIVHOST_CONCAT2(a, b)
 // KIVHOST_STOP(order, name, run, exported functions...)
-#define KIVHOST_STOP(order, name, fn, ...)                                     \
-  static const int KIVHOST_CONCAT(kivhost_stop_, __LINE__) =                   \
-      kivhost::add_stop(                                                       \
-          {order, name, fn, {KIVHOST_EXPORT_NAMES_(__VA_ARGS__)}})
+#define KIVHOST_STOP(order, name, fn, ...)                   \
+  static const int KIVHOST_CONCAT(kivhost_stop_, __LINE__) = \
+      kivhost::add_stop({order, name, fn, {KIVHOST_EXPORT_NAMES_(__VA_ARGS__)}})
 // KIV_EXPORT_NAME of each argument, each followed by a comma.
-#define KIVHOST_EXPORT_NAMES_(...)                                             \
-  __VA_OPT__(KIVHOST_EXPAND_(KIVHOST_NAMES1_(__VA_ARGS__)))
-#define KIVHOST_NAMES1_(fn, ...)                                               \
+#define KIVHOST_EXPORT_NAMES_(...) __VA_OPT__(KIVHOST_EXPAND_(KIVHOST_NAMES1_(__VA_ARGS__)))
+#define KIVHOST_NAMES1_(fn, ...) \
   KIV_EXPORT_NAME(fn), __VA_OPT__(KIVHOST_NAMES2_ KIVHOST_PARENS_(__VA_ARGS__))
 #define KIVHOST_NAMES2_() KIVHOST_NAMES1_
 #define KIVHOST_PARENS_ ()
-#define KIVHOST_EXPAND_(...)                                                   \
-  KIVHOST_EXPAND1_(KIVHOST_EXPAND1_(KIVHOST_EXPAND1_(__VA_ARGS__)))
-#define KIVHOST_EXPAND1_(...)                                                  \
-  KIVHOST_EXPAND2_(KIVHOST_EXPAND2_(KIVHOST_EXPAND2_(__VA_ARGS__)))
+#define KIVHOST_EXPAND_(...) KIVHOST_EXPAND1_(KIVHOST_EXPAND1_(KIVHOST_EXPAND1_(__VA_ARGS__)))
+#define KIVHOST_EXPAND1_(...) KIVHOST_EXPAND2_(KIVHOST_EXPAND2_(KIVHOST_EXPAND2_(__VA_ARGS__)))
 #define KIVHOST_EXPAND2_(...) __VA_ARGS__

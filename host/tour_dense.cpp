@@ -8,9 +8,8 @@ void product() {
                                int, const double*, int, double, double*, int, int, int);
   const double a[4] = {1, 3, 2, 4}, b[4] = {5, 7, 6, 8};  // column-major [1 2; 3 4], [5 6; 7 8]
   double c[4] = {};
-  kivhost::resolve<Gemm>(KIV_EXPORT_NAME(F06YAF))(
-      "No transpose", "No transpose", 2, 2, 2, 1.0, a, 2, b, 2, 0.0, c, 2, 12,
-      12);
+  kivhost::resolve<Gemm>(KIV_EXPORT_NAME(F06YAF))("No transpose", "No transpose", 2, 2, 2, 1.0, a,
+                                                  2, b, 2, 0.0, c, 2, 12, 12);
   std::printf("[1 2; 3 4] * [5 6; 7 8] = [%g %g; %g %g]\n", c[0], c[2], c[1], c[3]);
 }
 
@@ -27,8 +26,7 @@ void lu_and_inverse() {
   double m[4] = {4, 2, 7, 6}, x[4], piv[2];  // [4 7; 2 6], determinant 10
   const int two = 2;
   int ifail = 1;
-  kivhost::resolve<Inverse>(KIV_EXPORT_NAME(F01AAZ_BYREF))(m, &two, &two, x,
-                                                           &two, piv, &ifail);
+  kivhost::resolve<Inverse>(KIV_EXPORT_NAME(F01AAZ_BYREF))(m, &two, &two, x, &two, piv, &ifail);
   std::printf("inverse of [4 7; 2 6] = [%g %g; %g %g], IFAIL = %d\n", x[0], x[2], x[1], x[3],
               ifail);
 }
@@ -39,13 +37,12 @@ void eigenvalues() {
   // Companion matrix of x^3 - 6x^2 + 11x - 6 = (x-1)(x-2)(x-3).
   double h[9] = {6, 1, 0, -11, 0, 1, 6, 0, 0}, wr[3], wi[3], z[1], work[3];
   int info = -1;
-  kivhost::resolve<Hseqr>(KIV_EXPORT_NAME(F08PEF))("Eigenvalues", "No vectors",
-                                                   3, 1, 3, h, 3, wr, wi, z, 1,
-                                                   work, 3, &info, 11, 10);
+  kivhost::resolve<Hseqr>(KIV_EXPORT_NAME(F08PEF))("Eigenvalues", "No vectors", 3, 1, 3, h, 3, wr,
+                                                   wi, z, 1, work, 3, &info, 11, 10);
   std::printf("eigenvalues %.15g %.15g %.15g, INFO = %d\n", wr[0], wr[1], wr[2], info);
   int bad = 99;
-  kivhost::resolve<Hseqr>(KIV_EXPORT_NAME(F08PEF))(
-      "x", "N", 3, 1, 3, h, 3, wr, wi, z, 1, work, 3, &bad, 1, 1);
+  kivhost::resolve<Hseqr>(KIV_EXPORT_NAME(F08PEF))("x", "N", 3, 1, 3, h, 3, wr, wi, z, 1, work, 3,
+                                                   &bad, 1, 1);
   std::printf("JOB = \"x\": INFO = %d, nothing written\n", bad);
 }
 
@@ -63,10 +60,7 @@ void tuning() {
 
 }  // namespace
 
-KIVHOST_STOP(20, "Matrix product through the library-name entry", product,
-             F06YAF);
-KIVHOST_STOP(21, "LU factorisation and inverse", lu_and_inverse, F07ADF,
-             F01AAZ_BYREF);
-KIVHOST_STOP(22, "Hessenberg QR eigenvalues and a silent illegal option",
-             eigenvalues, F08PEF);
+KIVHOST_STOP(20, "Matrix product through the library-name entry", product, F06YAF);
+KIVHOST_STOP(21, "LU factorisation and inverse", lu_and_inverse, F07ADF, F01AAZ_BYREF);
+KIVHOST_STOP(22, "Hessenberg QR eigenvalues and a silent illegal option", eigenvalues, F08PEF);
 KIVHOST_STOP(23, "The tuning store", tuning, TUNING_STORE);

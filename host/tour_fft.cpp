@@ -52,8 +52,7 @@ void invalid_direct() {
   kiv2_complex x[4], work[8];
   int ifail = -1;
   const int n = 4;
-  kivhost::resolve<Pcf>(KIV_EXPORT_NAME(C06PCF_HOST))("Z", x, &n, work, &ifail,
-                                                      1);
+  kivhost::resolve<Pcf>(KIV_EXPORT_NAME(C06PCF_HOST))("Z", x, &n, work, &ifail, 1);
   std::printf("returned with IFAIL = %d\n", ifail);
 }
 
@@ -108,12 +107,9 @@ void cosine_transform() {
 
 }  // namespace
 
-KIVHOST_STOP(40, "Complex FFT and its inverse", complex_round_trip,
-             C06PCF_HOST);
-KIVHOST_STOP(41, "Real FFT, conjugate, Hermitian synthesis", real_round_trip,
-             C06FAF_HOST, C06GBF_HOST, C06FBF_HOST);
+KIVHOST_STOP(40, "Complex FFT and its inverse", complex_round_trip, C06PCF_HOST);
+KIVHOST_STOP(41, "Real FFT, conjugate, Hermitian synthesis", real_round_trip, C06FAF_HOST,
+             C06GBF_HOST, C06FBF_HOST);
 KIVHOST_STOP(42, "An invalid DIRECT reported with IFAIL = -1", invalid_direct);
-KIVHOST_STOP(43, "A 3-D transform of a plane wave", three_dimensional,
-             C06PJF_HOST);
-KIVHOST_STOP(44, "A discrete cosine transform, its own inverse",
-             cosine_transform, C06RBF_HOST);
+KIVHOST_STOP(43, "A 3-D transform of a plane wave", three_dimensional, C06PJF_HOST);
+KIVHOST_STOP(44, "A discrete cosine transform, its own inverse", cosine_transform, C06RBF_HOST);

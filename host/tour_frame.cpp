@@ -3,10 +3,7 @@
 
 namespace {
 
-void details() {
-  kivhost::resolve<void(KIV_CALL *)()>(
-      KIV_EXPORT_NAME(IMPLEMENTATION_DETAILS))();
-}
+void details() { kivhost::resolve<void(KIV_CALL*)()>(KIV_EXPORT_NAME(IMPLEMENTATION_DETAILS))(); }
 
 void constants() {
   using Constant = double(KIV_CALL*)();
@@ -22,10 +19,9 @@ void constants() {
 
 void random_numbers() {
   int generator = -1, state[4];
-  kivhost::resolve<void(KIV_CALL *)(int *, int *)>(
-      KIV_EXPORT_NAME(RANDOM_INIT))(&generator, state);
-  auto uniform = kivhost::resolve<double(KIV_CALL *)(const int *, int *)>(
-      KIV_EXPORT_NAME(RANDOM_UNIFORM_BYREF));
+  kivhost::resolve<void(KIV_CALL*)(int*, int*)>(KIV_EXPORT_NAME(RANDOM_INIT))(&generator, state);
+  auto uniform =
+      kivhost::resolve<double(KIV_CALL*)(const int*, int*)>(KIV_EXPORT_NAME(RANDOM_UNIFORM_BYREF));
   for (int i = 0; i < 4; ++i) std::printf("%.15f\n", uniform(&generator, state));
 }
 
@@ -43,8 +39,7 @@ void gamma_values() {
 void gamma_error() {
   double x = -3.0;
   int ifail = -1;
-  const double g =
-      kivhost::resolve<Gamma>(KIV_EXPORT_NAME(S14AAF_HOST))(&x, &ifail);
+  const double g = kivhost::resolve<Gamma>(KIV_EXPORT_NAME(S14AAF_HOST))(&x, &ifail);
   std::printf("returned %.4g with IFAIL = %d\n", g, ifail);
 }
 
@@ -52,8 +47,6 @@ void gamma_error() {
 
 KIVHOST_STOP(10, "Implementation details", details, IMPLEMENTATION_DETAILS);
 KIVHOST_STOP(11, "Machine constants", constants);
-KIVHOST_STOP(12, "Basic random generator", random_numbers, RANDOM_INIT,
-             RANDOM_UNIFORM_BYREF);
-KIVHOST_STOP(80, "Gamma function through its host wrapper", gamma_values,
-             S14AAF_HOST);
+KIVHOST_STOP(12, "Basic random generator", random_numbers, RANDOM_INIT, RANDOM_UNIFORM_BYREF);
+KIVHOST_STOP(80, "Gamma function through its host wrapper", gamma_values, S14AAF_HOST);
 KIVHOST_STOP(81, "An error reported with IFAIL = -1: gamma(-3)", gamma_error);

@@ -211,9 +211,8 @@ void hermitian_ichol_cg() {
 
 }  // namespace
 
-KIVHOST_STOP(66, "Incomplete Cholesky: CG by reverse communication on bcsstk01",
-             ichol_cg, F11JAF_HOST, F11JBF_HOST, F11GDF_HOST, F11GEF_HOST,
-             F11GFF_HOST, F11XEF_HOST);
+KIVHOST_STOP(66, "Incomplete Cholesky: CG by reverse communication on bcsstk01", ichol_cg,
+             F11JAF_HOST, F11JBF_HOST, F11GDF_HOST, F11GEF_HOST, F11GFF_HOST, F11XEF_HOST);
 KIVHOST_STOP(67,
              "Hermitian incomplete Cholesky: CG by the driver F11JQF on a "
              "magnetic Laplacian",

@@ -87,9 +87,9 @@ void ilu_solve() {
   a.resize(la), irow.resize(la), icol.resize(la);
   std::vector<int> istr(n + 1), iwork(7 * n + 2);
   int ifail = 1;
-  kivhost::resolve<Sort>(KIV_EXPORT_NAME(F11ZAF_HOST))(
-      &n, &nnz, a.data(), irow.data(), icol.data(), "S", "R", istr.data(),
-      iwork.data(), &ifail, 1, 1);
+  kivhost::resolve<Sort>(KIV_EXPORT_NAME(F11ZAF_HOST))(&n, &nnz, a.data(), irow.data(), icol.data(),
+                                                       "S", "R", istr.data(), iwork.data(), &ifail,
+                                                       1, 1);
   std::printf("sherman1: N = %d, %d entries in coordinate storage (F11ZAF, IFAIL %d)\n", n, nnz,
               ifail);
 
@@ -104,9 +104,9 @@ void ilu_solve() {
       int nnzfac = 0, npvmod = 0;
       ifail = 1;
       kivhost::resolve<Factor>(KIV_EXPORT_NAME(F11DAF_HOST))(
-          &n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol, "N",
-          "N", ipivp.data(), ipivq.data(), istr.data(), idiag.data(), &nnzfac,
-          &npvmod, iwork.data(), &liwork, &ifail, 1, 1);
+          &n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol, "N", "N", ipivp.data(),
+          ipivq.data(), istr.data(), idiag.data(), &nnzfac, &npvmod, iwork.data(), &liwork, &ifail,
+          1, 1);
       const int m = method[0] == 'R' ? 30 : 2, maxitn = 1000;
       const double tol = 1e-10;
       const int lwork = m * (m + n + 5) + 2 * n * (m + 3) + 4 * n + 200;
@@ -115,10 +115,9 @@ void ilu_solve() {
       int nits = 0;
       ifail = 1;
       kivhost::resolve<Solve>(KIV_EXPORT_NAME(F11DCF_HOST))(
-          method, &n, &nnz, a.data(), &la, irow.data(), icol.data(),
-          ipivp.data(), ipivq.data(), istr.data(), idiag.data(), b.data(), &m,
-          &tol, &maxitn, x.data(), &resnrm, &nits, work.data(), &lwork, &ifail,
-          static_cast<int>(std::string_view(method).size()));
+          method, &n, &nnz, a.data(), &la, irow.data(), icol.data(), ipivp.data(), ipivq.data(),
+          istr.data(), idiag.data(), b.data(), &m, &tol, &maxitn, x.data(), &resnrm, &nits,
+          work.data(), &lwork, &ifail, static_cast<int>(std::string_view(method).size()));
       // The residual computed here, from the matrix in the first NNZ positions.
       std::vector<double> r(b);
       for (int k = 0; k < nnz; ++k) r[irow[k] - 1] -= a[k] * x[icol[k] - 1];
@@ -131,5 +130,5 @@ void ilu_solve() {
 
 }  // namespace
 
-KIVHOST_STOP(65, "Incomplete LU: one-call solve of sherman1", ilu_solve,
-             F11ZAF_HOST, F11DAF_HOST, F11DCF_HOST);
+KIVHOST_STOP(65, "Incomplete LU: one-call solve of sherman1", ilu_solve, F11ZAF_HOST, F11DAF_HOST,
+             F11DCF_HOST);

@@ -53,31 +53,29 @@ void quartics() {
   int ifail = 1;
   {
     const double e = 1, a = 0, b = 0, c = 0, d = -1;
-    kivhost::resolve<C02alf>(KIV_EXPORT_NAME(C02ALF_HOST))(
-        &e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    kivhost::resolve<C02alf>(KIV_EXPORT_NAME(C02ALF_HOST))(&e, &a, &b, &c, &d, zr, zi, zerr,
+                                                           &ifail);
     show("z^4 - 1", zr, zi, zerr, ifail);
   }
   {
     // (z - 1)^2 (z - 1.001)(z - 2): the close pair pays in accuracy.
     const double e = 1, a = -5.001, b = 9.004, c = -7.005, d = 2.002;
     ifail = 1;
-    kivhost::resolve<C02alf>(KIV_EXPORT_NAME(C02ALF_HOST))(
-        &e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    kivhost::resolve<C02alf>(KIV_EXPORT_NAME(C02ALF_HOST))(&e, &a, &b, &c, &d, zr, zi, zerr,
+                                                           &ifail);
     show("(z - 1)^2 (z - 1.001)(z - 2)", zr, zi, zerr, ifail);
   }
   {
     // (z - i)(z + i)(z - 2 - i)(z + 1): coefficients of a complex quartic.
     const kiv2_complex e{1, 0}, a{-1, -1}, b{-1, -1}, c{-1, -1}, d{-2, -1};
     ifail = 1;
-    kivhost::resolve<C02anf>(KIV_EXPORT_NAME(C02ANF_HOST))(
-        &e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    kivhost::resolve<C02anf>(KIV_EXPORT_NAME(C02ANF_HOST))(&e, &a, &b, &c, &d, zr, zi, zerr,
+                                                           &ifail);
     show("(z^2 + 1)(z - 2 - i)(z + 1)", zr, zi, zerr, ifail);
   }
 }
 
 }  // namespace
 
-KIVHOST_STOP(30, "A zero of kivhost's own function by callback",
-             zero_by_callback, C05AGF_HOST);
-KIVHOST_STOP(31, "Zeros of quartics with error estimates", quartics,
-             C02ALF_HOST, C02ANF_HOST);
+KIVHOST_STOP(30, "A zero of kivhost's own function by callback", zero_by_callback, C05AGF_HOST);
+KIVHOST_STOP(31, "Zeros of quartics with error estimates", quartics, C02ALF_HOST, C02ANF_HOST);

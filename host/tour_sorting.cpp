@@ -10,26 +10,22 @@ void ranking() {
   using Invert = int(KIV_CALL*)(int*, const int*, const int*, int*);
   double rv[6] = {3.0, 1.0, 3.0, 2.0, -1.0, 2.0};
   int irank[6], m1 = 1, m2 = 6, ifail = 1;
-  kivhost::resolve<Rank>(KIV_EXPORT_NAME(M01DAF_HOST))(rv, &m1, &m2, "D", irank,
-                                                       &ifail, 1);
+  kivhost::resolve<Rank>(KIV_EXPORT_NAME(M01DAF_HOST))(rv, &m1, &m2, "D", irank, &ifail, 1);
   std::printf("descending ranks:");
   for (int r : irank) std::printf(" %d", r);
   std::printf("   IFAIL = %d\n", ifail);
-  kivhost::resolve<Rearrange>(KIV_EXPORT_NAME(M01EAF_HOST))(rv, &m1, &m2, irank,
-                                                            &ifail);
+  kivhost::resolve<Rearrange>(KIV_EXPORT_NAME(M01EAF_HOST))(rv, &m1, &m2, irank, &ifail);
   std::printf("rearranged:      ");
   for (double v : rv) std::printf(" %g", v);
   std::printf("\n");
-  kivhost::resolve<Invert>(KIV_EXPORT_NAME(M01ZAF_HOST))(irank, &m1, &m2,
-                                                         &ifail);
+  kivhost::resolve<Invert>(KIV_EXPORT_NAME(M01ZAF_HOST))(irank, &m1, &m2, &ifail);
   std::printf("inverse ranks:   ");
   for (int r : irank) std::printf(" %d", r);
   std::printf("\n");
   int bad[3] = {2, 2, 3};
   m2 = 3;
   ifail = -1;
-  kivhost::resolve<Rearrange>(KIV_EXPORT_NAME(M01EAF_HOST))(rv, &m1, &m2, bad,
-                                                            &ifail);
+  kivhost::resolve<Rearrange>(KIV_EXPORT_NAME(M01EAF_HOST))(rv, &m1, &m2, bad, &ifail);
 }
 
 void storage_and_product() {
@@ -43,8 +39,8 @@ void storage_and_product() {
   double a[7] = {4.0, 1.0, 1.5, 3.0, 0.0, 0.5, 1.0};
   int irow[7] = {3, 1, 1, 2, 2, 1, 3}, icol[7] = {3, 2, 1, 2, 3, 1, 1};
   int n = 3, nnz = 7, istr[4], iwork[3], ifail = 1;
-  kivhost::resolve<Sort>(KIV_EXPORT_NAME(F11ZAF_HOST))(
-      &n, &nnz, a, irow, icol, "S", "R", istr, iwork, &ifail, 1, 1);
+  kivhost::resolve<Sort>(KIV_EXPORT_NAME(F11ZAF_HOST))(&n, &nnz, a, irow, icol, "S", "R", istr,
+                                                       iwork, &ifail, 1, 1);
   std::printf("sorted, NNZ = %d, IFAIL = %d:\n", nnz, ifail);
   for (int k = 0; k < nnz; ++k) std::printf("  (%d,%d) %g\n", irow[k], icol[k], a[k]);
   std::printf("row starts: %d %d %d %d\n", istr[0], istr[1], istr[2], istr[3]);
@@ -59,7 +55,6 @@ void storage_and_product() {
 
 }  // namespace
 
-KIVHOST_STOP(60, "Ranking, rearranging and inverting", ranking, M01DAF_HOST,
-             M01EAF_HOST, M01ZAF_HOST);
-KIVHOST_STOP(61, "Coordinate storage and a product", storage_and_product,
-             F11ZAF_HOST, F11XAF_HOST);
+KIVHOST_STOP(60, "Ranking, rearranging and inverting", ranking, M01DAF_HOST, M01EAF_HOST,
+             M01ZAF_HOST);
+KIVHOST_STOP(61, "Coordinate storage and a product", storage_and_product, F11ZAF_HOST, F11XAF_HOST);

@@ -74,5 +74,5 @@ void sparse_solve() {
 
 }  // namespace
 
-KIVHOST_STOP(60, "Sparse solve by reverse communication", sparse_solve,
-             F11BDF_HOST, F11BEF_HOST, F11BFF_HOST);
+KIVHOST_STOP(60, "Sparse solve by reverse communication", sparse_solve, F11BDF_HOST, F11BEF_HOST,
+             F11BFF_HOST);

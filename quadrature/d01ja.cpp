@@ -13,21 +13,21 @@
 
 namespace {
 
-#define KIV_D01JA_MESSAGES(M)                                                              \
-  M(ndim_large, " ** On entry, NDIM .gt. 4: NDIM =%16ld.")                                 \
-  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                                 \
-  M(method_negative, " ** On entry, METHOD .lt. 0: METHOD =%16ld.")                        \
-  M(method_large, " ** On entry, METHOD .gt. 6: METHOD =%16ld.")                           \
-  M(icoord_negative, " ** On entry, ICOORD .lt. 0: ICOORD =%16ld.")                        \
-  M(icoord_large, " ** On entry, ICOORD .gt. 2: ICOORD =%16ld.")                           \
-  M(icoord_boundary_only,                                                                  \
-    " ** On entry, METHOD .ne. 3 or 4, but ICOORD .eq. 2:\n    METHOD =%16ld.")            \
-  M(method3_icoord, " ** On entry, METHOD .eq. 3, but ICOORD .ne. 2: ICOORD =%16ld.")      \
-  M(method4_icoord, " ** On entry, METHOD .eq. 4, but ICOORD .ne. 2: ICOORD =%16ld.")      \
-  M(radius_negative, " ** On entry, RADIUS .lt. 0.0: RADIUS =%12.4e.")                     \
-  M(truncated,                                                                             \
+#define KIV_D01JA_MESSAGES(M)                                                                \
+  M(ndim_large, " ** On entry, NDIM .gt. 4: NDIM =%16ld.")                                   \
+  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                                   \
+  M(method_negative, " ** On entry, METHOD .lt. 0: METHOD =%16ld.")                          \
+  M(method_large, " ** On entry, METHOD .gt. 6: METHOD =%16ld.")                             \
+  M(icoord_negative, " ** On entry, ICOORD .lt. 0: ICOORD =%16ld.")                          \
+  M(icoord_large, " ** On entry, ICOORD .gt. 2: ICOORD =%16ld.")                             \
+  M(icoord_boundary_only,                                                                    \
+    " ** On entry, METHOD .ne. 3 or 4, but ICOORD .eq. 2:\n    METHOD =%16ld.")              \
+  M(method3_icoord, " ** On entry, METHOD .eq. 3, but ICOORD .ne. 2: ICOORD =%16ld.")        \
+  M(method4_icoord, " ** On entry, METHOD .eq. 4, but ICOORD .ne. 2: ICOORD =%16ld.")        \
+  M(radius_negative, " ** On entry, RADIUS .lt. 0.0: RADIUS =%12.4e.")                       \
+  M(truncated,                                                                               \
     " ** The required accuracy could not be achieved.\n    Try setting METHOD .eq. 3 or 4.") \
-  M(accuracy, " ** The required accuracy could not be achieved.")                          \
+  M(accuracy, " ** The required accuracy could not be achieved.")                            \
   M(not_finite, " ** The function returned a value that is not finite:\n    F =%12.4e.")
 KIV_NAMED_MESSAGES(D01jaMessages, KIV_D01JA_MESSAGES);
 constexpr D01jaMessages kMsg;
@@ -231,17 +231,28 @@ struct Outcome {
 // The argument checks, in the order their messages take precedence; false
 // after reporting the first failure.
 bool arguments_ok(int n, double radius, int method, int icoord, kiv::Reporter& rep) {
-  if (n > 4) rep.fail(4, kMsg.ndim_large, n);
-  else if (n < 2) rep.fail(4, kMsg.ndim_small, n);
-  else if (method < 0) rep.fail(4, kMsg.method_negative, method);
-  else if (method > 6) rep.fail(4, kMsg.method_large, method);
-  else if (icoord < 0) rep.fail(4, kMsg.icoord_negative, icoord);
-  else if (icoord > 2) rep.fail(4, kMsg.icoord_large, icoord);
-  else if (method == 3 && icoord != 2) rep.fail(4, kMsg.method3_icoord, icoord);
-  else if (method == 4 && icoord != 2) rep.fail(4, kMsg.method4_icoord, icoord);
-  else if (method != 3 && method != 4 && icoord == 2) rep.fail(4, kMsg.icoord_boundary_only, method);
-  else if (!(radius >= 0.0)) rep.fail(4, kMsg.radius_negative, radius);
-  else return true;
+  if (n > 4)
+    rep.fail(4, kMsg.ndim_large, n);
+  else if (n < 2)
+    rep.fail(4, kMsg.ndim_small, n);
+  else if (method < 0)
+    rep.fail(4, kMsg.method_negative, method);
+  else if (method > 6)
+    rep.fail(4, kMsg.method_large, method);
+  else if (icoord < 0)
+    rep.fail(4, kMsg.icoord_negative, icoord);
+  else if (icoord > 2)
+    rep.fail(4, kMsg.icoord_large, icoord);
+  else if (method == 3 && icoord != 2)
+    rep.fail(4, kMsg.method3_icoord, icoord);
+  else if (method == 4 && icoord != 2)
+    rep.fail(4, kMsg.method4_icoord, icoord);
+  else if (method != 3 && method != 4 && icoord == 2)
+    rep.fail(4, kMsg.icoord_boundary_only, method);
+  else if (!(radius >= 0.0))
+    rep.fail(4, kMsg.radius_negative, radius);
+  else
+    return true;
   return false;
 }
 
@@ -337,8 +348,8 @@ PassSums lattice_pass(const RadialMap& map, int n, int pass, double h, double ra
 
 // The passes of halving steps until two agree to the tolerance, for valid
 // arguments and a positive radius.
-void integrate(const kiv::CallbackN& callback, int n, double radius, double absacc,
-               double relacc, int method, int icoord, Outcome& out, kiv::Reporter& rep) {
+void integrate(const kiv::CallbackN& callback, int n, double radius, double absacc, double relacc,
+               int method, int icoord, Outcome& out, kiv::Reporter& rep) {
   const double tol_abs = std::fabs(absacc);
   const double tol_rel = std::fmax(std::fabs(relacc), 10.0 * kiv::kEps);
   const int cls = tol_rel > 1.0e-6 ? 0 : 1;
@@ -405,8 +416,8 @@ int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double radius,
   *result = *errest = 0.0;
   *nfun = 0;
   if (arguments_ok(ndim, radius, method, icoord, rep) && radius != 0.0)
-    integrate(kiv::CallbackN{f, adapter, ndim, user1, user2}, ndim, radius, absacc, relacc,
-              method, icoord, out, rep);
+    integrate(kiv::CallbackN{f, adapter, ndim, user1, user2}, ndim, radius, absacc, relacc, method,
+              icoord, out, rep);
   *result = out.result;
   *errest = out.errest;
   *nfun = out.nfun;

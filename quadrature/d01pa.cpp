@@ -13,21 +13,18 @@
 
 namespace {
 
-#define KIV_D01PA_MESSAGES(M)                                                  \
-  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                     \
-  M(iv1_small, " ** On entry, IV1 .lt. NDIM+1:\n    IV1 =%16ld, NDIM =%16ld.") \
-  M(iv2_small,                                                                 \
-    " ** On entry, IV2 .lt. 2*NDIM+2:\n    IV2 =%16ld, NDIM =%16ld.")          \
-  M(minord_negative, " ** On entry, MINORD .lt. 0: MINORD =%16ld.")            \
-  M(maxord_small,                                                              \
-    " ** On entry, MAXORD .le. MINORD:\n    MAXORD =%16ld, MINORD =%16ld.")    \
-  M(volume, " ** The volume of the simplex integration region is too\n    "    \
-            "large or too small to be "                                        \
-            "represented on the machine.")                                     \
-  M(not_finite,                                                                \
-    " ** The function returned a value that is not finite:\n    F =%12.4e.")   \
-  M(values_not_finite,                                                         \
-    " ** The approximation VALUES(K) is not finite: K =%16ld.")
+#define KIV_D01PA_MESSAGES(M)                                                             \
+  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                                \
+  M(iv1_small, " ** On entry, IV1 .lt. NDIM+1:\n    IV1 =%16ld, NDIM =%16ld.")            \
+  M(iv2_small, " ** On entry, IV2 .lt. 2*NDIM+2:\n    IV2 =%16ld, NDIM =%16ld.")          \
+  M(minord_negative, " ** On entry, MINORD .lt. 0: MINORD =%16ld.")                       \
+  M(maxord_small, " ** On entry, MAXORD .le. MINORD:\n    MAXORD =%16ld, MINORD =%16ld.") \
+  M(volume,                                                                               \
+    " ** The volume of the simplex integration region is too\n    "                       \
+    "large or too small to be "                                                           \
+    "represented on the machine.")                                                        \
+  M(not_finite, " ** The function returned a value that is not finite:\n    F =%12.4e.")  \
+  M(values_not_finite, " ** The approximation VALUES(K) is not finite: K =%16ld.")
 KIV_NAMED_MESSAGES(D01paMessages, KIV_D01PA_MESSAGES);
 constexpr D01paMessages kMsg;
 
@@ -111,17 +108,12 @@ bool lattice_sum(Vertices& v, int d, int k, const kiv::CallbackN& f, double* sum
 
 void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, int* minord,
              int maxord, double* values, double* errest, kiv::Reporter& rep) {
-  const auto &m = kMsg;
-  if (d < 2)
-    return rep.fail(1, m.ndim_small, d);
-  if (iv1 < static_cast<long long>(d) + 1)
-    return rep.fail(1, m.iv1_small, iv1, d);
-  if (iv2 < 2LL * d + 2)
-    return rep.fail(1, m.iv2_small, iv2, d);
-  if (*minord < 0)
-    return rep.fail(1, m.minord_negative, *minord);
-  if (maxord <= *minord)
-    return rep.fail(1, m.maxord_small, maxord, *minord);
+  const auto& m = kMsg;
+  if (d < 2) return rep.fail(1, m.ndim_small, d);
+  if (iv1 < static_cast<long long>(d) + 1) return rep.fail(1, m.iv1_small, iv1, d);
+  if (iv2 < 2LL * d + 2) return rep.fail(1, m.iv2_small, iv2, d);
+  if (*minord < 0) return rep.fail(1, m.minord_negative, *minord);
+  if (maxord <= *minord) return rep.fail(1, m.maxord_small, maxord, *minord);
 
   // Every point is a convex combination of the vertices, so finite edges
   // (no vertex NaN or infinite, no difference overflowing) keep them all
@@ -130,8 +122,7 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
   // out of that range would be multiplied into every order.
   Vertices v(vertex, d, iv1);
   v.set_edges(1.0);
-  if (!v.edges_finite())
-    return rep.fail(2, m.volume);
+  if (!v.edges_finite()) return rep.fail(2, m.volume);
   auto representable = [](double s) {
     return s == 0.0 || (s >= kiv::kSafeMin && s < 1.0 / kiv::kSafeMin);
   };
@@ -147,8 +138,7 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
     }
   } else {
     measure = v.measure();
-    if (!representable(measure))
-      return rep.fail(2, m.volume);
+    if (!representable(measure)) return rep.fail(2, m.volume);
   }
 
   // A failure at order k keeps the orders below it in VALUES.

@@ -82,22 +82,19 @@ int eigenvalues(Complex* h, double* zr, double* zi, double* s, double* hnorm) {
 }
 
 template <class Msgs, class T>
-void quartic(const Msgs &msg, T e, T a, T b, T c, T d, double *zr, double *zi,
-             double *zerr, kiv::Reporter &rep) {
-  if (e == T(0))
-    return rep.fail(1, msg.e_zero);
+void quartic(const Msgs& msg, T e, T a, T b, T c, T d, double* zr, double* zi, double* zerr,
+             kiv::Reporter& rep) {
+  if (e == T(0)) return rep.fail(1, msg.e_zero);
   // The companion matrix: ones below the diagonal, -(D, C, B, A)/E in the
   // last column.  A coefficient that is not finite cannot be formed either.
   T h[kN * kN] = {};
   h[1] = h[6] = h[11] = T(1);
   const T num[kN] = {d, c, b, a};
   for (int i = 0; i < kN; ++i)
-    if (!quotient(num[i], e, &h[3 * kN + i]))
-      return rep.fail(2, msg.overflow);
+    if (!quotient(num[i], e, &h[3 * kN + i])) return rep.fail(2, msg.overflow);
 
   double s[kN], hnorm = 0.0;
-  if (eigenvalues(h, zr, zi, s, &hnorm) != 0)
-    return rep.fail(3, msg.no_convergence);
+  if (eigenvalues(h, zr, zi, s, &hnorm) != 0) return rep.fail(3, msg.no_convergence);
   for (int i = 0; i < kN; ++i) {
     int fail = 0;
     zerr[i] = zr[i] == 0.0 && zi[i] == 0.0 ? kiv::kEps : kiv::SAFE_DIV(hnorm, s[i], &fail) * kiv::kEps;

@@ -14,15 +14,15 @@ namespace kiv::sorting {
 
 // The three section messages every routine declares first (labels 99999 to
 // 99997), in this order.
-#define KIV_SECTION_MESSAGES(M)                                                \
-  M(m2_small, " ** On entry, M2 .lt. 1: M2 =%16ld.")                           \
-  M(m1_small, " ** On entry, M1 .lt. 1: M1 =%16ld.")                           \
+#define KIV_SECTION_MESSAGES(M)                      \
+  M(m2_small, " ** On entry, M2 .lt. 1: M2 =%16ld.") \
+  M(m1_small, " ** On entry, M1 .lt. 1: M1 =%16ld.") \
   M(m1_large, " ** On entry, M1 .gt. M2:\n    M1 =%16ld, M2 =%16ld.")
 
 // Checks the section M1..M2 against the section messages of MESSAGES; false
 // after reporting a failure (IERR 1).
 template <class M>
-bool section_ok(Reporter &rep, const M &messages, int m1, int m2) {
+bool section_ok(Reporter& rep, const M& messages, int m1, int m2) {
   if (m2 < 1)
     rep.fail(1, messages.m2_small, m2);
   else if (m1 < 1)
@@ -39,8 +39,8 @@ inline char option_letter(const char* s, int len) { return Option(s, len).letter
 inline Option::Shown Letter(const char* s, int len) { return Option(s, len).shown(); }
 
 // The messages of the routines with an ORDER argument (M01CAF, M01DAF).
-#define KIV_ORDERED_MESSAGES(M)                                                \
-  KIV_SECTION_MESSAGES(M)                                                      \
+#define KIV_ORDERED_MESSAGES(M) \
+  KIV_SECTION_MESSAGES(M)       \
   M(order, " ** On entry, ORDER has an illegal value: ORDER = '%1s'.")
 KIV_NAMED_MESSAGES(OrderedMessages, KIV_ORDERED_MESSAGES);
 inline constexpr OrderedMessages kOrderedMessages;
@@ -50,8 +50,7 @@ inline constexpr OrderedMessages kOrderedMessages;
 inline char ordered_section(Reporter& rep, int m1, int m2, const char* order, int order_len) {
   if (!section_ok(rep, kOrderedMessages, m1, m2)) return 0;
   const Option o(order, order_len);
-  if (o.is_one_of("AD"))
-    return o.letter();
+  if (o.is_one_of("AD")) return o.letter();
   rep.fail(2, kOrderedMessages.order, o.shown().text);
   return 0;
 }

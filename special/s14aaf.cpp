@@ -24,10 +24,10 @@ constexpr double kQ[24] = {
     1.8224316416e-9,        -6.1351395328e-10,     1.2767985664e-10,
     -4.014997504e-11,       4.265607168e-11,       -1.463812096e-11};
 
-#define KIV_S14AA_MESSAGES(M)                                                  \
-  M(large_negative, " ** On entry, X is too large and negative: X =%12.4e.")   \
-  M(too_large, " ** On entry, X is too large: X =%12.4e.")                     \
-  M(near_zero, " ** On entry, X is too close to zero: X =%12.4e.")             \
+#define KIV_S14AA_MESSAGES(M)                                                \
+  M(large_negative, " ** On entry, X is too large and negative: X =%12.4e.") \
+  M(too_large, " ** On entry, X is too large: X =%12.4e.")                   \
+  M(near_zero, " ** On entry, X is too close to zero: X =%12.4e.")           \
   M(negative_integer, " ** On entry, X is a negative integer: X =%12.4e.")
 KIV_NAMED_MESSAGES(S14aaMessages, KIV_S14AA_MESSAGES);
 constexpr S14aaMessages kMsg;
