@@ -3,32 +3,26 @@
 
 namespace {
 
-void details() { kivhost::resolve<void(KIV_CALL*)()>(KIV_EXPORT_NAME(IMPLEMENTATION_DETAILS))(); }
+void details() { KIVHOST_ENTRY(IMPLEMENTATION_DETAILS)(); }
 
 void constants() {
-  using Constant = double(KIV_CALL*)();
-  std::printf("pi                 %.17g\n",
-              kivhost::resolve<Constant>(KIV_EXPORT_NAME(CONST_PI))());
-  std::printf("machine precision  %.17g\n",
-              kivhost::resolve<Constant>(KIV_EXPORT_NAME(MACHINE_PRECISION))());
-  std::printf("safe minimum       %.17g\n",
-              kivhost::resolve<Constant>(KIV_EXPORT_NAME(SAFE_MINIMUM))());
-  std::printf("largest real       %.17g\n",
-              kivhost::resolve<Constant>(KIV_EXPORT_NAME(LARGEST_REAL))());
+  std::printf("pi                 %.17g\n", KIVHOST_ENTRY(CONST_PI)());
+  std::printf("machine precision  %.17g\n", KIVHOST_ENTRY(MACHINE_PRECISION)());
+  std::printf("safe minimum       %.17g\n", KIVHOST_ENTRY(SAFE_MINIMUM)());
+  std::printf("largest real       %.17g\n", KIVHOST_ENTRY(LARGEST_REAL)());
 }
 
 void random_numbers() {
   int generator = -1, state[4];
-  kivhost::resolve<void(KIV_CALL*)(int*, int*)>(KIV_EXPORT_NAME(RANDOM_INIT))(&generator, state);
-  auto uniform =
-      kivhost::resolve<double(KIV_CALL*)(const int*, int*)>(KIV_EXPORT_NAME(RANDOM_UNIFORM_BYREF));
+  KIVHOST_ENTRY(RANDOM_INIT)(&generator, state);
+  auto uniform = KIVHOST_ENTRY(RANDOM_UNIFORM_BYREF);
   for (int i = 0; i < 4; ++i) std::printf("%.15f\n", uniform(&generator, state));
 }
 
 using Gamma = double(KIV_CALL*)(const double*, int*);
 
 void gamma_values() {
-  auto gamma = kivhost::resolve<Gamma>(KIV_EXPORT_NAME(S14AAF_HOST));
+  auto gamma = KIVHOST_ENTRY(S14AAF_HOST);
   for (double x : {0.5, 1.0, 4.0, 10.1, -2.5, 170.0}) {
     int ifail = 1;
     const double g = gamma(&x, &ifail);
@@ -39,7 +33,7 @@ void gamma_values() {
 void gamma_error() {
   double x = -3.0;
   int ifail = -1;
-  const double g = kivhost::resolve<Gamma>(KIV_EXPORT_NAME(S14AAF_HOST))(&x, &ifail);
+  const double g = KIVHOST_ENTRY(S14AAF_HOST)(&x, &ifail);
   std::printf("returned %.4g with IFAIL = %d\n", g, ifail);
 }
 

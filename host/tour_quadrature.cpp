@@ -16,10 +16,7 @@ double KIV_CALL gaussian(const int* ndim, const double* x, void* a, void* calls)
 }
 
 void ball() {
-  using D01jaf = int(KIV_CALL*)(kiv2_funn, const int*, const double*, const double*,
-                                const double*, const int*, const int*, double*, double*, int*,
-                                void*, void*, int*);
-  auto d01jaf = kivhost::resolve<D01jaf>(KIV_EXPORT_NAME(D01JAF_HOST));
+  auto d01jaf = KIVHOST_ENTRY(D01JAF_HOST);
   const double pi = 3.141592653589793;
   for (int n : {2, 3, 4}) {
     double a = 1.0, radius = 1.0, absacc = 0.0, relacc = n == 4 ? 1e-5 : 1e-8;
@@ -40,9 +37,7 @@ void ball() {
 }
 
 void simplex() {
-  using D01paf = int(KIV_CALL*)(const int*, double*, const int*, const int*, kiv2_funn, int*,
-                                const int*, double*, double*, void*, void*, int*);
-  auto d01paf = kivhost::resolve<D01paf>(KIV_EXPORT_NAME(D01PAF_HOST));
+  auto d01paf = KIVHOST_ENTRY(D01PAF_HOST);
   // The unit tetrahedron, in a 4 x 8 vertex array (vertices in columns 1-4).
   const int ndim = 3, iv1 = 4, iv2 = 8;
   double vertex[iv1 * iv2] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
