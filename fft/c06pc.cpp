@@ -1,5 +1,6 @@
 // C06PCF, C06PRF and C06PSF: complex sequences through the self-sorting
 // complex engine, one at a time, by rows or by columns.
+#include "fft/checks.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
@@ -14,18 +15,14 @@ void c06pc_compute(bool forward, int n, const int* factors, double* x, double* w
   work[1] = 0.0;
 }
 
-void c06pr_compute(bool forward, int m, int n, const int* factors, double* x, double* work) {
+void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
+                       double* work) {
   if (m == 1) return c06pc_compute(forward, n, factors, x, work);
   complex_table(n, factors, work);
-  rows_transform(forward, m, n, factors, work, x, work + 2L * n);
-  work[0] = (m + 1.0) * n;
-  work[1] = 0.0;
-}
-
-void c06ps_compute(bool forward, int n, int m, const int* factors, double* x, double* work) {
-  if (m == 1) return c06pc_compute(forward, n, factors, x, work);
-  complex_table(n, factors, work);
-  columns_transform(forward, n, m, factors, work, x, work + 2L * n);
+  if (by_rows)
+    rows_transform(forward, m, n, factors, work, x, work + 2L * n);
+  else
+    columns_transform(forward, n, m, factors, work, x, work + 2L * n);
   work[0] = (m + 1.0) * n;
   work[1] = 0.0;
 }
@@ -66,20 +63,13 @@ int multiple(const char* name, const Messages& messages, bool by_rows, const cha
   kiv::Reporter rep(name, record, record_len);
   const Direction dir = kiv::fft::read_direction(direct, direct_len);
   int factors[kiv::fft::kComplexListLen];
-  if (m < 1)
-    rep.fail(1, messages.m_small, m);
-  else if (n < 1)
-    rep.fail(2, messages.n_small, n);
-  else if (!dir.valid)
-    rep.fail(3, messages.direct, dir.text);
-  else if (n == 1)
+  if (!kiv::fft::sequences_ok(rep, messages, m, n, dir)) return rep.finish(ifail);
+  if (n == 1)
     work[0] = 1.0;
   else if (kiv::fft::complex_factorise(n, factors) == kiv::fft::kComplexTooMany)
     rep.fail(4, messages.too_many_factors, n);
-  else if (by_rows)
-    kiv::fft::c06pr_compute(dir.forward, m, n, factors, reals(x), reals(work));
   else
-    kiv::fft::c06ps_compute(dir.forward, n, m, factors, reals(x), reals(work));
+    kiv::fft::sequences_compute(dir.forward, by_rows, m, n, factors, reals(x), reals(work));
   return rep.finish(ifail);
 }
 

@@ -4,6 +4,7 @@
 // when B = 1, A sequences by columns (C06PSF's).
 #include <algorithm>
 
+#include "fft/checks.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
 #include "frame/sizes.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fft/checks.hpp"
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
@@ -228,13 +229,7 @@ int KIV_CALL C06PPF(const char* direct, int m, int n, double* x, double* work, c
                     int* ifail, int direct_len, int record_len) {
   kiv::Reporter rep("C06PPF", record, record_len);
   const kiv::fft::Direction dir = kiv::fft::read_direction(direct, direct_len);
-  if (m < 1)
-    rep.fail(1, kMsg.m_small, m);
-  else if (n < 1)
-    rep.fail(2, kMsg.n_small, n);
-  else if (!dir.valid)
-    rep.fail(3, kMsg.direct, dir.text);
-  else
+  if (kiv::fft::sequences_ok(rep, kMsg, m, n, dir))
     kiv::fft::c06pp_compute(dir.forward, m, n, x, work);
   return rep.finish(ifail);
 }

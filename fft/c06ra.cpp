@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fft/checks.hpp"
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
@@ -288,13 +289,7 @@ int quarter_wave(const char* name, Trig kind, const char* direct, int m, int n, 
                  double* work, char* record, int* ifail, int direct_len, int record_len) {
   kiv::Reporter rep(name, record, record_len);
   const kiv::fft::Direction dir = kiv::fft::read_direction(direct, direct_len);
-  if (m < 1)
-    rep.fail(1, kQuarterWave.m_small, m);
-  else if (n < 1)
-    rep.fail(2, kQuarterWave.n_small, n);
-  else if (!dir.valid)
-    rep.fail(3, kQuarterWave.direct, dir.text);
-  else
+  if (kiv::fft::sequences_ok(rep, kQuarterWave, m, n, dir))
     kiv::fft::sine_cosine_compute(kind, dir.forward, m, n, x, work);
   return rep.finish(ifail);
 }
