@@ -20,10 +20,7 @@ int one_sequence(const char* name, bool analysis, double* x, int n, double* work
                  int* ifail, int record_len) {
   kiv::Reporter rep(name, record, record_len);
   int grouped[kiv::fft::kInplaceListLen], ungrouped[kiv::fft::kInplaceListLen];
-  if (n <= 1) {
-    rep.fail(3, kMsg.n_small, n);
-    return rep.finish(ifail);
-  }
+  if (n <= 1) return rep.finish(ifail, 3, kMsg.n_small, n);
   switch (kiv::fft::inplace_factorise(n, grouped, ungrouped)) {
     case 0:
       if (analysis)

@@ -68,11 +68,15 @@ Step begin(double* x, double* h, double boundl, double boundu, double* y, Search
            bool have_value, int* ind, kiv::Reporter& rep) {
   const auto& m = kSearchMessages;
   // A NaN bound or X fails the comparisons and so lands on these errors.
-  if (!(boundl < boundu)) return rep.fail(1, m.bounds_order, boundl, boundu), Step::stop;
-  if (!inside(*x, boundl, boundu)) return rep.fail(1, m.x_outside, *x, boundl, boundu), Step::stop;
-  if (*x + *h == *x) return rep.fail(2, m.h_small, *x, *h), Step::stop;
-  if (!inside(*x + *h, boundl, boundu) && !inside(*x - *h, boundl, boundu))
-    return rep.fail(1, m.both_outside, *x, *h, boundl, boundu), Step::stop;
+  if (!(boundl < boundu))
+    rep.fail(1, m.bounds_order, boundl, boundu);
+  else if (!inside(*x, boundl, boundu))
+    rep.fail(1, m.x_outside, *x, boundl, boundu);
+  else if (*x + *h == *x)
+    rep.fail(2, m.h_small, *x, *h);
+  else if (!inside(*x + *h, boundl, boundu) && !inside(*x - *h, boundl, boundu))
+    rep.fail(1, m.both_outside, *x, *h, boundl, boundu);
+  if (rep.ierr() != 0) return Step::stop;
   s.x0() = *x;
   s.h0() = *h;
   s.restarts() = 0.0;
@@ -91,7 +95,10 @@ Step begin(double* x, double* h, double boundl, double boundu, double* y, Search
 // turns or doubles the step.
 Step take_value(double x, double fx, double* h, double boundl, double boundu, double* y,
                 SearchState s, bool at_start, kiv::Reporter& rep) {
-  if (std::isnan(fx)) return rep.fail(5, kSearchMessages.fx_nan, x), Step::stop;
+  if (std::isnan(fx)) {
+    rep.fail(5, kSearchMessages.fx_nan, x);
+    return Step::stop;
+  }
   s.flast() = fx;
   if (fx == 0.0) {
     *y = x;
@@ -287,8 +294,10 @@ Step first_values(int* mode, double* x, double* y, double* fx, BracketState s, i
   const auto& m = kBracketMessages;
   const bool supplied = *mode == -1;
   if (*mode == 1 || *mode == -1) {
-    if (!std::isfinite(*x) || !std::isfinite(*y))
-      return rep.fail(7, m.not_finite, *x, *y), Step::stop;
+    if (!std::isfinite(*x) || !std::isfinite(*y)) {
+      rep.fail(7, m.not_finite, *x, *y);
+      return Step::stop;
+    }
     s.b() = *x;
     if (*mode == 1) {
       *ind = 2;
@@ -296,13 +305,18 @@ Step first_values(int* mode, double* x, double* y, double* fx, BracketState s, i
     }
     *mode = 2;
   } else if (!sound(*mode, *x, *y, s)) {
-    return rep.fail(7, m.state_damaged), Step::stop;
+    rep.fail(7, m.state_damaged);
+    return Step::stop;
   }
-  // A zero ends the call; a NaN fails it.
+  // A zero ends the call (Y = X); a NaN fails it.
   auto zero_or_nan = [&] {
-    if (std::isnan(*fx)) return rep.fail(6, m.fx_nan, *x), true;
-    if (*fx == 0.0) return *y = *x, true;
-    return false;
+    if (std::isnan(*fx))
+      rep.fail(6, m.fx_nan, *x);
+    else if (*fx == 0.0)
+      *y = *x;
+    else
+      return false;
+    return true;
   };
   if (zero_or_nan()) return Step::stop;
   if (*mode == 2) {
