@@ -242,6 +242,24 @@ const char* balancing_job(const char* job, int n, const T* a, int lda, int job_l
   }
 }
 
+void gebal(const char* job, int n, double* a, int lda, int* ilo, int* ihi, double* scale,
+           int* info) {
+  f::dgebal_(job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+}
+void gebal(const char* job, int n, z* a, int lda, int* ilo, int* ihi, double* scale, int* info) {
+  f::zgebal_(job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+}
+
+// DGEBAL and ZGEBAL under the diagnostic name NAME.
+template <class T>
+void balance(const char (&name)[14], const char* job, int n, T* a, int lda, int* ilo, int* ihi,
+             double* scale, int* info, int job_len) {
+  *info = silent_info(name, kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale, info);
+  if (*info != 0) return;
+  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
+  if (*info == 0) gebal(lapack_job, n, a, lda, ilo, ihi, scale, info);
+}
+
 }  // namespace
 
 extern "C" {
@@ -250,20 +268,12 @@ extern "C" {
 
 void KIV_CALL DGEBAL(const char* job, int n, double* a, int lda, int* ilo, int* ihi,
                      double* scale, int* info, int job_len) {
-  *info = silent_info("F08NHF/DGEBAL", kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale,
-                      info);
-  if (*info != 0) return;
-  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
-  if (*info == 0) f::dgebal_(lapack_job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+  balance("F08NHF/DGEBAL", job, n, a, lda, ilo, ihi, scale, info, job_len);
 }
 
 void KIV_CALL ZGEBAL(const char* job, int n, kiv2_complex* a, int lda, int* ilo, int* ihi,
                      double* scale, int* info, int job_len) {
-  *info = silent_info("F08NVF/ZGEBAL", kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale,
-                      info);
-  if (*info != 0) return;
-  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
-  if (*info == 0) f::zgebal_(lapack_job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+  balance("F08NVF/ZGEBAL", job, n, a, lda, ilo, ihi, scale, info, job_len);
 }
 
 // ---- Hessenberg QR --------------------------------------------------------
