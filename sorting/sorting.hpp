@@ -1,6 +1,6 @@
 // Internal interface of the sorting subsystem: the checks every routine
-// opens with and the rank-rearrangement kernel that the
-// sparse storage routines run on several arrays at once.
+// opens with and the rank-rearrangement kernel that the sparse storage
+// routines run on several arrays at once.
 #pragma once
 
 #include <tuple>
