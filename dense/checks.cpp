@@ -1,15 +1,8 @@
 #include "dense/checks.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kiv::dense {
-
-char letter(Option o) {
-  if (o.text == nullptr || o.len < 1) return 0;
-  const char c = o.text[0];
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 void silent_error(const char (&)[14], int) {}
 
@@ -19,14 +12,13 @@ bool passes(const Check& c, const Arg* args) {
   const Arg& a = args[c.pos - 1];
   switch (c.kind) {
     case Check::Kind::option: {
-      const char l = letter(a.option);
-      return l != 0 && std::strchr(c.letters, l) != nullptr;
+      return a.option.is_one_of(c.letters);
     }
     case Check::Kind::dim:
       return a.value >= 0;
     case Check::Kind::ld: {
       int pos = c.of.rows;
-      if (c.of.option != 0 && letter(args[c.of.option - 1].option) != c.of.letter)
+      if (c.of.option != 0 && args[c.of.option - 1].option.letter() != c.of.letter)
         pos = c.of.else_rows;
       return a.value >= std::max(1, args[pos - 1].value);
     }

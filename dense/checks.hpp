@@ -21,8 +21,12 @@
 #include <type_traits>
 
 #include "frame/errors.hpp"
+#include "frame/option.hpp"
 
 namespace kiv::dense {
+
+// The routines' character options, for the files that use this namespace.
+using kiv::Option;
 
 // The letters an option accepts (upper case; lower case is accepted too).
 inline constexpr const char* kTrans = "NTC";
@@ -30,12 +34,6 @@ inline constexpr const char* kConjTrans = "NC";
 inline constexpr const char* kUplo = "UL";
 inline constexpr const char* kDiag = "UN";
 inline constexpr const char* kSide = "LR";
-
-// A character option as the caller passed it: its text and declared length.
-struct Option {
-  const char* text;
-  int len;
-};
 
 // One standard argument as the checks see it: an integer, a real, an
 // option or an array; anything else no check reads.
@@ -52,9 +50,6 @@ struct Arg {
   Option option{nullptr, 0};
   const void* ptr = nullptr;  // arrays, for rules that look inside them
 };
-
-// The option's first letter in upper case, or 0 when there is none to read.
-char letter(Option o);
 
 // The number of rows of a stored matrix: argument ROWS, or, when OPTION is
 // set, argument ROWS if that option's letter is LETTER and ELSE_ROWS if not.

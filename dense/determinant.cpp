@@ -14,12 +14,31 @@ namespace {
 // Row interchanged with row I (1-based) according to the pivots in PIV.
 int pivot(const double* piv, int i) { return static_cast<int>(std::lround(piv[i - 1])); }
 
-// N >= 0 and IA >= max(1, N), the first two messages of both determinant
-// routines; false once error IERR is reported.
+// N >= 0 and IA >= max(1, N): the first two messages of both determinant
+// routines.
+#define KIV_DIMENSION_MESSAGES(M)                    \
+  M(n_negative, " ** On entry, N .lt. 0: N =%16ld.") \
+  M(ia_small, " ** On entry, IA .lt. max(1,N): IA =%16ld, N =%16ld.")
+#define KIV_F03AA_MESSAGES(M)                                                 \
+  KIV_DIMENSION_MESSAGES(M)                                                   \
+  M(too_large, " ** The value of the determinant is too large to be stored.") \
+  M(too_small, " ** The value of the determinant is too small to be stored.") \
+  M(singular, " ** Matrix A is approximately singular.")
+#define KIV_F03AF_MESSAGES(M) \
+  KIV_DIMENSION_MESSAGES(M)   \
+  M(singular, " ** Matrix A is approximately singular.")
+KIV_NAMED_MESSAGES(F03aaMessages, KIV_F03AA_MESSAGES);
+KIV_NAMED_MESSAGES(F03afMessages, KIV_F03AF_MESSAGES);
+constexpr F03aaMessages kF03aa;
+constexpr F03afMessages kF03af;
+
+// The dimension checks; false once error IERR is reported.
 template <class M>
 bool dimensions_ok(kiv::Reporter& rep, const M& messages, int ierr, int n, int ia) {
-  if (n < 0) rep.fail(ierr, messages[0], n);
-  else if (ia < std::max(1, n)) rep.fail(ierr, messages[1], ia, n);
+  if (n < 0)
+    rep.fail(ierr, messages.n_negative, n);
+  else if (ia < std::max(1, n))
+    rep.fail(ierr, messages.ia_small, ia, n);
   else return true;
   return false;
 }
@@ -29,22 +48,12 @@ bool dimensions_ok(kiv::Reporter& rep, const M& messages, int ierr, int n, int i
 extern "C" {
 
 int KIV_CALL F03AAF(double* a, int ia, int n, double* det, double* work, int* ifail) {
-  static constexpr kiv::Messages kMessages{
-      " ** On entry, N .lt. 0: N =%16ld.",
-      " ** On entry, IA .lt. max(1,N): IA =%16ld, N =%16ld.",
-      " ** The value of the determinant is too large to be stored.",
-      " ** The value of the determinant is too small to be stored.",
-      " ** Matrix A is approximately singular.",
-  };
   kiv::Reporter rep("F03AAF", nullptr, 0);
   *det = 0.0;
-  if (!dimensions_ok(rep, kMessages, 4, n, ia)) return rep.finish(ifail);
+  if (!dimensions_ok(rep, kF03aa, 4, n, ia)) return rep.finish(ifail);
   int info = 0;
   F07ADG(n, n, a, ia, work, &info);
-  if (info > 0) {
-    rep.fail(1, kMessages[4]);
-    return rep.finish(ifail);
-  }
+  if (info > 0) return rep.finish(ifail, 1, kF03aa.singular);
   // The product of the pivots, each factor tested before it is taken so
   // that the running product can neither overflow nor underflow.
   double d = 1.0;
@@ -52,14 +61,9 @@ int KIV_CALL F03AAF(double* a, int ia, int n, double* det, double* work, int* if
     if (pivot(work, i) != i) d = -d;
     const double aii = a[(i - 1) + static_cast<long>(i - 1) * ia];
     const double m = std::fabs(aii);
-    if (m >= 1.0 && std::fabs(d) >= (1.0 / kiv::kSafeMin) / m) {
-      rep.fail(2, kMessages[2]);
-      return rep.finish(ifail);
-    }
-    if (m < 1.0 && std::fabs(d) < kiv::kSafeMin / m) {
-      rep.fail(3, kMessages[3]);
-      return rep.finish(ifail);
-    }
+    if (m >= 1.0 && std::fabs(d) >= (1.0 / kiv::kSafeMin) / m)
+      return rep.finish(ifail, 2, kF03aa.too_large);
+    if (m < 1.0 && std::fabs(d) < kiv::kSafeMin / m) return rep.finish(ifail, 3, kF03aa.too_small);
     d *= aii;
   }
   *det = d;
@@ -68,21 +72,13 @@ int KIV_CALL F03AAF(double* a, int ia, int n, double* det, double* work, int* if
 
 int KIV_CALL F03AFF(int n, double, double* a, int ia, double* detf, int* dete, double* piv,
                     char* record, int* ifail, int record_len) {
-  static constexpr kiv::Messages kMessages{
-      " ** On entry, N .lt. 0: N =%16ld.",
-      " ** On entry, IA .lt. max(1,N): IA =%16ld, N =%16ld.",
-      " ** Matrix A is approximately singular.",
-  };
   kiv::Reporter rep("F03AFF", record, record_len);
-  if (!dimensions_ok(rep, kMessages, 2, n, ia)) return rep.finish(ifail);
+  if (!dimensions_ok(rep, kF03af, 2, n, ia)) return rep.finish(ifail);
   int info = 0;
   F07ADG(n, n, a, ia, piv, &info);
   *detf = 0.0;
   *dete = 0;
-  if (info > 0) {
-    rep.fail(1, kMessages[2]);
-    return rep.finish(ifail);
-  }
+  if (info > 0) return rep.finish(ifail, 1, kF03af.singular);
   // The determinant as DETF * 2^DETE with 1/16 <= |DETF| < 1.  Each pivot
   // enters as its mantissa and exponent, so the running product stays in
   // [1/2, 1) and can neither overflow nor underflow whatever the pivots'

@@ -27,7 +27,7 @@ constexpr f::len kOne = 1;
 
 int value(const Arg* a, int pos) { return a[pos - 1].value; }
 bool is(const Arg* a, int pos, const char* letters) {
-  const char l = letter(a[pos - 1].option);
+  const char l = a[pos - 1].option.letter();
   return l != 0 && std::strchr(letters, l) != nullptr;
 }
 
@@ -67,7 +67,7 @@ template <class T, int Mm>
 bool mm_ok(const Arg* a) {
   const int n = value(a, 4);
   int m = n;
-  if (letter(a[1].option) == 'S') {
+  if (a[1].option.letter() == 'S') {
     const auto* select = static_cast<const int*>(a[2].ptr);
     const auto* t = static_cast<const T*>(a[4].ptr);
     const long ldt = value(a, 6);
@@ -162,12 +162,12 @@ void lahqr(bool wantt, bool wantz, int n, int ilo, int ihi, z* h, int ldh, Compl
 }
 void multishift(Option job, Option compz, int n, int ilo, int ihi, double* h, int ldh,
                 RealEigenvalues w, double* zz, int ldz, double* work, int lwork, int* info) {
-  f::dhseqr_(job.text, compz.text, &n, &ilo, &ihi, h, &ldh, w.wr, w.wi, zz, &ldz, work, &lwork,
+  f::dhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.wr, w.wi, zz, &ldz, work, &lwork,
              info, kOne, kOne);
 }
 void multishift(Option job, Option compz, int n, int ilo, int ihi, z* h, int ldh,
                 ComplexEigenvalues w, z* zz, int ldz, z* work, int lwork, int* info) {
-  f::zhseqr_(job.text, compz.text, &n, &ilo, &ihi, h, &ldh, w.w, zz, &ldz, work, &lwork, info,
+  f::zhseqr_(job.text(), compz.text(), &n, &ilo, &ihi, h, &ldh, w.w, zz, &ldz, work, &lwork, info,
              kOne, kOne);
 }
 template <class T>
@@ -197,10 +197,10 @@ void hseqr(Option job, Option compz, int n, int ilo, int ihi, T* h, int ldh, W w
   const auto at = [&](int i, int j) -> T& { return h[(i - 1) + static_cast<long>(j - 1) * ldh]; };
   for (int i = 1; i < ilo; ++i) w.set(i, at(i, i));  // isolated by balancing
   for (int i = ihi + 1; i <= n; ++i) w.set(i, at(i, i));
-  if (letter(compz) == 'I') laset("All", n, n, T(0), T(1), zz, ldz);
+  if (compz.letter() == 'I') laset("All", n, n, T(0), T(1), zz, ldz);
   if (ilo == ihi) return w.set(ilo, at(ilo, ilo));
-  const bool wantt = letter(job) == 'S';
-  lahqr(wantt, letter(compz) != 'N', n, ilo, ihi, h, ldh, w, zz, ldz, info);
+  const bool wantt = job.letter() == 'S';
+  lahqr(wantt, compz.letter() != 'N', n, ilo, ihi, h, ldh, w, zz, ldz, info);
   // Below the first subdiagonal lies what the iteration left behind.
   if ((wantt || *info != 0) && n > 2) laset("Lower", n - 2, n - 2, T(0), T(0), &at(3, 1), ldh);
 }
@@ -215,7 +215,7 @@ enum class Entries { finite, infinite, nan };
 
 template <class T>
 Entries scaling_meets(Option job, int n, const T* a, int lda) {
-  const char l = letter(job);
+  const char l = job.letter();
   if (l != 'S' && l != 'B') return Entries::finite;
   Entries found = Entries::finite;
   for (int j = 0; j < n; ++j)
@@ -236,9 +236,28 @@ const char* balancing_job(const char* job, int n, const T* a, int lda, int job_l
   const Option o{job, job_len};
   switch (scaling_meets(o, n, a, lda)) {
     case Entries::nan: *info = -3; return job;
-    case Entries::infinite: return letter(o) == 'B' ? "P" : "N";
+    case Entries::infinite:
+      return o.letter() == 'B' ? "P" : "N";
     default: return job;
   }
+}
+
+void gebal(const char* job, int n, double* a, int lda, int* ilo, int* ihi, double* scale,
+           int* info) {
+  f::dgebal_(job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+}
+void gebal(const char* job, int n, z* a, int lda, int* ilo, int* ihi, double* scale, int* info) {
+  f::zgebal_(job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+}
+
+// DGEBAL and ZGEBAL under the diagnostic name NAME.
+template <class T>
+void balance(const char (&name)[14], const char* job, int n, T* a, int lda, int* ilo, int* ihi,
+             double* scale, int* info, int job_len) {
+  *info = silent_info(name, kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale, info);
+  if (*info != 0) return;
+  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
+  if (*info == 0) gebal(lapack_job, n, a, lda, ilo, ihi, scale, info);
 }
 
 }  // namespace
@@ -249,20 +268,12 @@ extern "C" {
 
 void KIV_CALL DGEBAL(const char* job, int n, double* a, int lda, int* ilo, int* ihi,
                      double* scale, int* info, int job_len) {
-  *info = silent_info("F08NHF/DGEBAL", kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale,
-                      info);
-  if (*info != 0) return;
-  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
-  if (*info == 0) f::dgebal_(lapack_job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+  balance("F08NHF/DGEBAL", job, n, a, lda, ilo, ihi, scale, info, job_len);
 }
 
 void KIV_CALL ZGEBAL(const char* job, int n, kiv2_complex* a, int lda, int* ilo, int* ihi,
                      double* scale, int* info, int job_len) {
-  *info = silent_info("F08NVF/ZGEBAL", kGebal, Option{job, job_len}, n, a, lda, ilo, ihi, scale,
-                      info);
-  if (*info != 0) return;
-  const char* lapack_job = balancing_job(job, n, a, lda, job_len, info);
-  if (*info == 0) f::zgebal_(lapack_job, &n, a, &lda, ilo, ihi, scale, info, kOne);
+  balance("F08NVF/ZGEBAL", job, n, a, lda, ilo, ihi, scale, info, job_len);
 }
 
 // ---- Hessenberg QR --------------------------------------------------------

@@ -9,11 +9,14 @@
 
 namespace {
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, N .lt. 1: N =%16ld.",
-    " ** On entry, KASE .ne. 0 and ISAVE does not hold a state of the estimation:\n"
-    "    ISAVE(1) =%16ld, ISAVE(2) =%16ld,\n    ISAVE(3) =%16ld.",
-};
+#define KIV_ESTIMATE_MESSAGES(M)                                        \
+  M(n_small, " ** On entry, N .lt. 1: N =%16ld.")                       \
+  M(state_damaged,                                                      \
+    " ** On entry, KASE .ne. 0 and ISAVE does not hold a state of the " \
+    "estimation:\n"                                                     \
+    "    ISAVE(1) =%16ld, ISAVE(2) =%16ld,\n    ISAVE(3) =%16ld.")
+KIV_NAMED_MESSAGES(EstimateMessages, KIV_ESTIMATE_MESSAGES);
+constexpr EstimateMessages kMsg;
 
 // Whether the state kept in ISAVE between calls is one the estimator can
 // have left there: a resume point 1 to 5 and, where the next step reads
@@ -36,10 +39,10 @@ int estimate(const char* srname, int* kase, int n, const int* isave, char* recor
   kiv::Reporter rep(srname, record, record_len);
   if (n < 1) {
     *kase = 0;
-    rep.fail(1, kMessages[0], n);
+    rep.fail(1, kMsg.n_small, n);
   } else if (*kase != 0 && !state_ok(isave, n)) {
     *kase = 0;
-    rep.fail(1, kMessages[1], isave[0], isave[1], isave[2]);
+    rep.fail(1, kMsg.state_damaged, isave[0], isave[1], isave[2]);
   } else {
     step();
   }

@@ -75,7 +75,7 @@ void widen_pivots(double* piv, int k) {
 void cholesky(const char (&name)[14], Option uplo, int n, z* a, int lda, int* info) {
   *info = silent_info(name, kPotrf, uplo, n, a, lda, info);
   if (*info != 0 || n == 0) return;
-  const bool upper = kiv::dense::letter(uplo) == 'U';
+  const bool upper = uplo.letter() == 'U';
   const char* u = upper ? "Upper" : "Lower";
   const int nb = kiv::dense::tuning_parameter(1, "F07FRF");
   if (nb <= 1 || nb >= n) return f::zpotf2_(u, &n, a, &lda, info, kOne);

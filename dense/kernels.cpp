@@ -61,9 +61,9 @@ void gemv(Option trans, int m, int n, T alpha, const T* a, int lda, const T* x, 
   check(name<T>("F06PAF/DGEMV ", "F06SAF/ZGEMV "), kGemv, trans, m, n, alpha, a, lda, x, incx, beta,
         y, incy);
   if constexpr (kComplex<T>)
-    f::zgemv_(trans.text, &m, &n, &alpha, a, &lda, x, &incx, &beta, y, &incy, kOne);
+    f::zgemv_(trans.text(), &m, &n, &alpha, a, &lda, x, &incx, &beta, y, &incy, kOne);
   else
-    f::dgemv_(trans.text, &m, &n, &alpha, a, &lda, x, &incx, &beta, y, &incy, kOne);
+    f::dgemv_(trans.text(), &m, &n, &alpha, a, &lda, x, &incx, &beta, y, &incy, kOne);
 }
 
 // Triangular product (SOLVE false) or solve.
@@ -72,9 +72,9 @@ void trmv(Option uplo, Option trans, Option diag, int n, const T* a, int lda, T*
   const auto& names =
       Solve ? name<T>("F06PJF/DTRSV ", "F06SJF/ZTRSV ") : name<T>("F06PFF/DTRMV ", "F06SFF/ZTRMV ");
   check(names, kTrmv, uplo, trans, diag, n, a, lda, x, incx);
-  const auto* u = uplo.text;
-  const auto* t = trans.text;
-  const auto* d = diag.text;
+  const auto* u = uplo.text();
+  const auto* t = trans.text();
+  const auto* d = diag.text();
   if constexpr (kComplex<T> && Solve)
     f::ztrsv_(u, t, d, &n, a, &lda, x, &incx, kOne, kOne, kOne);
   else if constexpr (kComplex<T>)
@@ -103,8 +103,8 @@ void gemm(Option transa, Option transb, int m, int n, int k, T alpha, const T* a
           const T* b, int ldb, T beta, T* c, int ldc) {
   check(name<T>("F06YAF/DGEMM ", "F06ZAF/ZGEMM "), kGemm, transa, transb, m, n, k, alpha, a, lda, b,
         ldb, beta, c, ldc);
-  const auto* ta = transa.text;
-  const auto* tb = transb.text;
+  const auto* ta = transa.text();
+  const auto* tb = transb.text();
   if constexpr (kComplex<T>)
     f::zgemm_(ta, tb, &m, &n, &k, &alpha, a, &lda, b, &ldb, &beta, c, &ldc, kOne, kOne);
   else
@@ -116,10 +116,10 @@ void trsm(Option side, Option uplo, Option transa, Option diag, int m, int n, T 
           int lda, T* b, int ldb) {
   check(name<T>("F06YJF/DTRSM ", "F06ZJF/ZTRSM "), kTrsm, side, uplo, transa, diag, m, n, alpha, a,
         lda, b, ldb);
-  const auto* s = side.text;
-  const auto* u = uplo.text;
-  const auto* t = transa.text;
-  const auto* d = diag.text;
+  const auto* s = side.text();
+  const auto* u = uplo.text();
+  const auto* t = transa.text();
+  const auto* d = diag.text();
   if constexpr (kComplex<T>)
     f::ztrsm_(s, u, t, d, &m, &n, &alpha, a, &lda, b, &ldb, kOne, kOne, kOne, kOne);
   else

@@ -7,6 +7,7 @@
 #include "dense/blas.hpp"
 #include "dense/fortran.hpp"
 #include "frame/constants.hpp"
+#include "frame/entries.hpp"
 
 namespace {
 
@@ -59,8 +60,8 @@ void KIV_CALL DSWAP(int n, double* x, int incx, double* y, int incy) {
 double KIV_CALL DNRM2_SEL(int, int n, const double* x, int incx) {
   return n < 1 ? 0.0 : f::dnrm2_(&n, x, &incx);
 }
-double KIV_CALL DNRM2_LIB(int n, const double* x, int incx) { return DNRM2_SEL(0, n, x, incx); }
-double KIV_CALL DNRM2(int n, const double* x, int incx) { return DNRM2_SEL(1, n, x, incx); }
+KIV_VALUE_ENTRIES(double, DNRM2_SEL, DNRM2_LIB, DNRM2, (int n, const double* x, int incx),
+                  (n, x, incx))
 
 double KIV_CALL DASUM(int n, const double* x, int incx) {
   return n < 1 ? 0.0 : f::dasum_(&n, x, &incx);
@@ -77,8 +78,7 @@ void KIV_CALL DROT(int n, double* x, int incx, double* y, int incy, double c, do
 void KIV_CALL DROTG_SEL(int, double* a, double* b, double* c, double* s) {
   f::drotg_(a, b, c, s);
 }
-void KIV_CALL DROTG_LIB(double* a, double* b, double* c, double* s) { DROTG_SEL(0, a, b, c, s); }
-void KIV_CALL DROTG(double* a, double* b, double* c, double* s) { DROTG_SEL(1, a, b, c, s); }
+KIV_ENTRIES(DROTG_SEL, DROTG_LIB, DROTG, (double* a, double* b, double* c, double* s), (a, b, c, s))
 
 double KIV_CALL DLAPY2(double x, double y) { return f::dlapy2_(&x, &y); }
 
@@ -122,12 +122,8 @@ void KIV_CALL ZSWAP(int n, kiv2_complex* x, int incx, kiv2_complex* y, int incy)
 double KIV_CALL DZNRM2_SEL(int, int n, const kiv2_complex* x, int incx) {
   return n < 1 ? 0.0 : f::dznrm2_(&n, x, &incx);
 }
-double KIV_CALL DZNRM2_LIB(int n, const kiv2_complex* x, int incx) {
-  return DZNRM2_SEL(0, n, x, incx);
-}
-double KIV_CALL DZNRM2(int n, const kiv2_complex* x, int incx) {
-  return DZNRM2_SEL(1, n, x, incx);
-}
+KIV_VALUE_ENTRIES(double, DZNRM2_SEL, DZNRM2_LIB, DZNRM2, (int n, const kiv2_complex* x, int incx),
+                  (n, x, incx))
 
 double KIV_CALL DZASUM(int n, const kiv2_complex* x, int incx) {
   return n < 1 ? 0.0 : f::dzasum_(&n, x, &incx);

@@ -7,22 +7,20 @@
 
 namespace {
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, N .le. 1: N =%16ld.",
-    " ** At least one prime factor of N is greater than 19.\n    N =%16ld.",
-    " ** N has more than 20 prime factors.\n    N =%16ld.",
-    " ** Unexpected failure in an internal call.",
-};
+#define KIV_C06FA_MESSAGES(M)                                                              \
+  M(n_small, " ** On entry, N .le. 1: N =%16ld.")                                          \
+  M(factor_large, " ** At least one prime factor of N is greater than 19.\n    N =%16ld.") \
+  M(too_many_factors, " ** N has more than 20 prime factors.\n    N =%16ld.")              \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(C06faMessages, KIV_C06FA_MESSAGES);
+constexpr C06faMessages kMsg;
 
 // C06FAF (ANALYSIS) and C06FBF share their checks and messages.
 int one_sequence(const char* name, bool analysis, double* x, int n, double* work, char* record,
                  int* ifail, int record_len) {
   kiv::Reporter rep(name, record, record_len);
   int grouped[kiv::fft::kInplaceListLen], ungrouped[kiv::fft::kInplaceListLen];
-  if (n <= 1) {
-    rep.fail(3, kMessages[0], n);
-    return rep.finish(ifail);
-  }
+  if (n <= 1) return rep.finish(ifail, 3, kMsg.n_small, n);
   switch (kiv::fft::inplace_factorise(n, grouped, ungrouped)) {
     case 0:
       if (analysis)
@@ -31,19 +29,21 @@ int one_sequence(const char* name, bool analysis, double* x, int n, double* work
         kiv::fft::inplace_synthesis(n, grouped, ungrouped, x, work);
       break;
     case 1:
-      rep.fail(1, kMessages[1], n);
+      rep.fail(1, kMsg.factor_large, n);
       break;
     case 2:
-      rep.fail(2, kMessages[2], n);
+      rep.fail(2, kMsg.too_many_factors, n);
       break;
     default:
-      rep.fail(4, kMessages[3]);
+      rep.fail(4, kMsg.internal);
       break;
   }
   return rep.finish(ifail);
 }
 
-constexpr kiv::Messages kC06gbf{" ** On entry, N .lt. 1: N = %16ld."};
+#define KIV_C06GB_MESSAGES(M) M(n_small, " ** On entry, N .lt. 1: N = %16ld.")
+KIV_NAMED_MESSAGES(C06gbMessages, KIV_C06GB_MESSAGES);
+constexpr C06gbMessages kC06gbf;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ int KIV_CALL C06FBF(double* x, int n, double* work, char* record, int* ifail, in
 int KIV_CALL C06GBF(double* x, int n, char* record, int* ifail, int record_len) {
   kiv::Reporter rep("C06GBF", record, record_len);
   if (n < 1)
-    rep.fail(1, kC06gbf[0], n);
+    rep.fail(1, kC06gbf.n_small, n);
   else
     for (int k = kiv::fft::stored_b_first(n); k < n; ++k) x[k] = -x[k];
   return rep.finish(ifail);

@@ -1,16 +1,12 @@
 // C06PCF, C06PRF and C06PSF: complex sequences through the self-sorting
 // complex engine, one at a time, by rows or by columns.
+#include "fft/checks.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
 
 namespace kiv::fft {
-
-Direction read_direction(const char* direct, int len) {
-  const char c = direct != nullptr && len > 0 ? direct[0] : ' ';
-  return {c == 'F' || c == 'f' || c == 'B' || c == 'b', c == 'F' || c == 'f', {c, '\0'}};
-}
 
 void c06pc_compute(bool forward, int n, const int* factors, double* x, double* work) {
   complex_table(n, factors, work);
@@ -19,41 +15,14 @@ void c06pc_compute(bool forward, int n, const int* factors, double* x, double* w
   work[1] = 0.0;
 }
 
-void rows_transform(bool forward, int m, int n, const int* factors, const double* table,
-                    double* x, double* scratch) {
-  if (m == 1) return complex_transform(forward, n, factors, table, x, scratch);
-  if (lanes_fit(factors)) return lanes_transform(forward, n, factors, table, m, x, scratch);
-  if (m != n) {
-    transpose(m, n, x, scratch);
-    for (int s = 0; s < m; ++s)
-      complex_transform(forward, n, factors, table, scratch + 2L * n * s, x);
-    transpose(n, m, scratch, x);
-  } else {
-    transpose_square(n, x);
-    for (int s = 0; s < m; ++s)
-      complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
-    transpose_square(n, x);
-  }
-}
-
-void columns_transform(bool forward, int n, int m, const int* factors, const double* table,
-                       double* x, double* scratch) {
-  for (int s = 0; s < m; ++s)
-    complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
-}
-
-void c06pr_compute(bool forward, int m, int n, const int* factors, double* x, double* work) {
+void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
+                       double* work) {
   if (m == 1) return c06pc_compute(forward, n, factors, x, work);
   complex_table(n, factors, work);
-  rows_transform(forward, m, n, factors, work, x, work + 2L * n);
-  work[0] = (m + 1.0) * n;
-  work[1] = 0.0;
-}
-
-void c06ps_compute(bool forward, int n, int m, const int* factors, double* x, double* work) {
-  if (m == 1) return c06pc_compute(forward, n, factors, x, work);
-  complex_table(n, factors, work);
-  columns_transform(forward, n, m, factors, work, x, work + 2L * n);
+  if (by_rows)
+    rows_transform(forward, m, n, factors, work, x, work + 2L * n);
+  else
+    columns_transform(forward, n, m, factors, work, x, work + 2L * n);
   work[0] = (m + 1.0) * n;
   work[1] = 0.0;
 }
@@ -66,48 +35,41 @@ using kiv::fft::Direction;
 
 double* reals(kiv2_complex* z) { return reinterpret_cast<double*>(z); }
 
-constexpr kiv::Messages kC06pcf{
-    " ** On entry, N .lt. 1: N = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** N must have less than 31 prime factors: N = %16ld.",
-    " ** Unexpected failure in an internal call.",
-};
-constexpr kiv::Messages kC06prf{
-    " ** On entry, M .lt. 1: M = %16ld.",
-    " ** On entry, N .lt. 1: N = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** N must have less than 31 prime factors: N = %16ld.",
-    " ** Unexpected failure in an internal call.",
-};
-constexpr kiv::Messages kC06psf{
-    " ** M .lt. 1: M = %16ld.",
-    " ** N .lt. 1: N = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** N must have less than 31 prime factors: N = %16ld.",
-    " ** Unexpected failure in an internal call.",
-};
+// The messages after the dimensions', the same in the three routines.
+#define KIV_C06P_DIRECT_MESSAGES(M)                                             \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                           \
+  M(too_many_factors, " ** N must have less than 31 prime factors: N = %16ld.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+#define KIV_C06PC_MESSAGES(M) \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
+#define KIV_C06PR_MESSAGES(M)                      \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.") \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
+#define KIV_C06PS_MESSAGES(M)            \
+  M(m_small, " ** M .lt. 1: M = %16ld.") \
+  M(n_small, " ** N .lt. 1: N = %16ld.") KIV_C06P_DIRECT_MESSAGES(M)
+KIV_NAMED_MESSAGES(C06pcMessages, KIV_C06PC_MESSAGES);
+KIV_NAMED_MESSAGES(C06prMessages, KIV_C06PR_MESSAGES);
+KIV_NAMED_MESSAGES(C06psMessages, KIV_C06PS_MESSAGES);
+constexpr C06pcMessages kC06pcf;
+constexpr C06prMessages kC06prf;
+constexpr C06psMessages kC06psf;
 
 // C06PRF (BY_ROWS) and C06PSF: the same checks, two layouts.
-int multiple(const char* name, const kiv::Messages<5>& messages, bool by_rows, const char* direct,
-             int m, int n, kiv2_complex* x, kiv2_complex* work, char* record, int* ifail,
-             int direct_len, int record_len) {
+template <class Messages>
+int multiple(const char* name, const Messages& messages, bool by_rows, const char* direct, int m,
+             int n, kiv2_complex* x, kiv2_complex* work, char* record, int* ifail, int direct_len,
+             int record_len) {
   kiv::Reporter rep(name, record, record_len);
   const Direction dir = kiv::fft::read_direction(direct, direct_len);
   int factors[kiv::fft::kComplexListLen];
-  if (m < 1)
-    rep.fail(1, messages[0], m);
-  else if (n < 1)
-    rep.fail(2, messages[1], n);
-  else if (!dir.valid)
-    rep.fail(3, messages[2], dir.text);
-  else if (n == 1)
+  if (!kiv::fft::sequences_ok(rep, messages, m, n, dir)) return rep.finish(ifail);
+  if (n == 1)
     work[0] = 1.0;
   else if (kiv::fft::complex_factorise(n, factors) == kiv::fft::kComplexTooMany)
-    rep.fail(4, messages[3], n);
-  else if (by_rows)
-    kiv::fft::c06pr_compute(dir.forward, m, n, factors, reals(x), reals(work));
+    rep.fail(4, messages.too_many_factors, n);
   else
-    kiv::fft::c06ps_compute(dir.forward, n, m, factors, reals(x), reals(work));
+    kiv::fft::sequences_compute(dir.forward, by_rows, m, n, factors, reals(x), reals(work));
   return rep.finish(ifail);
 }
 
@@ -121,13 +83,13 @@ int KIV_CALL C06PCF(const char* direct, kiv2_complex* x, int n, kiv2_complex* wo
   const Direction dir = kiv::fft::read_direction(direct, direct_len);
   int factors[kiv::fft::kComplexListLen];
   if (n < 1)
-    rep.fail(1, kC06pcf[0], n);
+    rep.fail(1, kC06pcf.n_small, n);
   else if (!dir.valid)
-    rep.fail(2, kC06pcf[1], dir.text);
+    rep.fail(2, kC06pcf.direct, dir.text);
   else if (n == 1)
     work[0] = 1.0;
   else if (kiv::fft::complex_factorise(n, factors) == kiv::fft::kComplexTooMany)
-    rep.fail(3, kC06pcf[2], n);
+    rep.fail(3, kC06pcf.too_many_factors, n);
   else
     kiv::fft::c06pc_compute(dir.forward, n, factors, reals(x), reals(work));
   return rep.finish(ifail);

@@ -3,10 +3,11 @@
 // blocks of B sequences of length n stored by rows (C06PRF's layout), or,
 // when B = 1, A sequences by columns (C06PSF's).
 #include <algorithm>
-#include <climits>
 
+#include "fft/checks.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
+#include "frame/sizes.hpp"
 #include "frame/wrappers.hpp"
 #include "kiv2.h"
 
@@ -18,14 +19,9 @@ using kf::Direction;
 double* reals(kiv2_complex* z) { return reinterpret_cast<double*>(z); }
 
 // Lengths are formed in 64 bits and reported clamped to the int range: a
-// length no int can reach is shown as the largest int, never wrapped.  The
-// product stops growing once it is beyond every int.
-long long saturated_product(const int* nd, int from, int to) {
-  long long p = 1;
-  for (int i = from; i < to; ++i) p = std::min<long long>(p * nd[i], LLONG_MAX / INT_MAX);
-  return p;
-}
-long shown(long long v) { return static_cast<long>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// length no int can reach is shown as the largest int, never wrapped.
+using kiv::clamp_to_int;
+using kiv::saturating_product;
 
 // The work length used by the transform along dimension L (0-based), as
 // WORK(1) reports it.
@@ -49,26 +45,28 @@ void along(bool forward, long long b, int n, long long a, const int* factors, do
     kf::rows_transform(forward, static_cast<int>(b), n, factors, work, x + 2 * b * n * k, scratch);
 }
 
-constexpr kiv::Messages kC06pff{
-    " ** On entry, NDIM .lt. 1: NDIM = %16ld.",
-    " ** On entry, L .lt. 1 or L .gt. NDIM: L = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** ND(I) .lt. 1: ND(I) = %12ld I = %12ld.",
-    " ** N must = product of the ND(I): N = %12ld ND(I) = %12ld.",
-    " ** LWORK, = %16ld,  must be at least:%16ld.",
-    " ** ND(L) must have < 31 prime factors: ND(L) = %16ld.",
-    " ** Unexpected failure in an internal call.",
-};
+#define KIV_C06PF_MESSAGES(M)                                                   \
+  M(ndim_small, " ** On entry, NDIM .lt. 1: NDIM = %16ld.")                     \
+  M(l_range, " ** On entry, L .lt. 1 or L .gt. NDIM: L = %16ld.")               \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                           \
+  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %12ld I = %12ld.")                     \
+  M(n_product, " ** N must = product of the ND(I): N = %12ld ND(I) = %12ld.")   \
+  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")                \
+  M(too_many_factors, " ** ND(L) must have < 31 prime factors: ND(L) = %16ld.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(C06pfMessages, KIV_C06PF_MESSAGES);
+constexpr C06pfMessages kC06pff;
 
-constexpr kiv::Messages kC06pjf{
-    " ** NDIM .lt. 1: NDIM = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** ND(I) .lt. 1: ND(I) = %16ld I = %16ld.",
-    " ** N = the product of the ND(I): N = %12ld ND(I) = %12ld.",
-    " ** LWORK, = %16ld,  must be at least:%16ld.",
-    " ** ND(I) must have < 31 prime factors: for I = %12ld ND(I) =%12ld.",
-    " ** Unexpected failure in an internal call.",
-};
+#define KIV_C06PJ_MESSAGES(M)                                                                \
+  M(ndim_small, " ** NDIM .lt. 1: NDIM = %16ld.")                                            \
+  M(direct, " ** %1s is an invalid value of DIRECT.")                                        \
+  M(nd_small, " ** ND(I) .lt. 1: ND(I) = %16ld I = %16ld.")                                  \
+  M(n_product, " ** N = the product of the ND(I): N = %12ld ND(I) = %12ld.")                 \
+  M(lwork_small, " ** LWORK, = %16ld,  must be at least:%16ld.")                             \
+  M(too_many_factors, " ** ND(I) must have < 31 prime factors: for I = %12ld ND(I) =%12ld.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(C06pjMessages, KIV_C06PJ_MESSAGES);
+constexpr C06pjMessages kC06pjf;
 // Its last-but-one message is wider than 80 characters.
 constexpr int kC06pjfLineLen = 180;
 
@@ -91,24 +89,24 @@ int KIV_CALL C06PFF(int, const char* direct, int ndim, int l, const int* nd, int
   int factors[kf::kComplexListLen];
   int bad = -1;
   if (ndim < 1) {
-    rep.fail(1, kC06pff[0], ndim);
+    rep.fail(1, kC06pff.ndim_small, ndim);
   } else if (l < 1 || l > ndim) {
-    rep.fail(2, kC06pff[1], l);
+    rep.fail(2, kC06pff.l_range, l);
   } else if (!dir.valid) {
-    rep.fail(3, kC06pff[2], dir.text);
+    rep.fail(3, kC06pff.direct, dir.text);
   } else if ((bad = first_below_one(ndim, nd)) >= 0) {
-    rep.fail(4, kC06pff[3], nd[bad], bad + 1);
+    rep.fail(4, kC06pff.nd_small, nd[bad], bad + 1);
   } else {
     const int len = nd[l - 1];
-    const long long b = saturated_product(nd, 0, l - 1), a = saturated_product(nd, l, ndim);
+    const long long b = saturating_product(nd, 0, l - 1), a = saturating_product(nd, l, ndim);
     const long long required = static_cast<long long>(n) + len + 15;
-    const long long product = saturated_product(nd, 0, ndim);
+    const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required)
-      rep.fail(6, kC06pff[5], lwork, shown(required));
+      rep.fail(6, kC06pff.lwork_small, lwork, clamp_to_int(required));
     else if (product != n)
-      rep.fail(5, kC06pff[4], n, shown(product));
+      rep.fail(5, kC06pff.n_product, n, clamp_to_int(product));
     else if (len > 1 && kf::complex_factorise(len, factors) == kf::kComplexTooMany)
-      rep.fail(7, kC06pff[6], len);
+      rep.fail(7, kC06pff.too_many_factors, len);
     else if (len > 1)
       along(dir.forward, b, len, a, factors, reals(x), reals(work));
     if (rep.ierr() == 0) work[0] = work_used(ndim, nd, l - 1);
@@ -123,29 +121,29 @@ int KIV_CALL C06PJF(int, const char* direct, int ndim, const int* nd, int n, kiv
   const Direction dir = kf::read_direction(direct, direct_len);
   int bad = -1;
   if (ndim < 1) {
-    rep.fail(1, kC06pjf[0], ndim);
+    rep.fail(1, kC06pjf.ndim_small, ndim);
   } else if (!dir.valid) {
-    rep.fail(2, kC06pjf[1], dir.text);
+    rep.fail(2, kC06pjf.direct, dir.text);
   } else if ((bad = first_below_one(ndim, nd)) >= 0) {
-    rep.fail(3, kC06pjf[2], nd[bad], bad + 1);
+    rep.fail(3, kC06pjf.nd_small, nd[bad], bad + 1);
   } else {
     const int longest = *std::max_element(nd, nd + ndim);
     const long long required = n + 3LL * (longest + 5LL);
-    const long long product = saturated_product(nd, 0, ndim);
+    const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required) {
-      rep.fail(5, kC06pjf[4], lwork, shown(required));
+      rep.fail(5, kC06pjf.lwork_small, lwork, clamp_to_int(required));
     } else if (product != n) {
-      rep.fail(4, kC06pjf[3], n, shown(product));
+      rep.fail(4, kC06pjf.n_product, n, clamp_to_int(product));
     } else {
       // Every length is factorised before X changes.
       int factors[kf::kComplexListLen];
       for (int i = 0; i < ndim && rep.ierr() == 0; ++i)
         if (nd[i] > 1 && kf::complex_factorise(nd[i], factors) == kf::kComplexTooMany)
-          rep.fail(6, kC06pjf[5], i + 1, nd[i]);
+          rep.fail(6, kC06pjf.too_many_factors, i + 1, nd[i]);
       for (int i = 0; i < ndim && rep.ierr() == 0; ++i) {
         if (nd[i] == 1) continue;
         kf::complex_factorise(nd[i], factors);
-        const long long b = saturated_product(nd, 0, i);
+        const long long b = saturating_product(nd, 0, i);
         along(dir.forward, b, nd[i], n / (b * nd[i]), factors, reals(x), reals(work));
       }
       if (rep.ierr() == 0) {

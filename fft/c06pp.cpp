@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fft/checks.hpp"
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
 #include "fft/kernels.hpp"
@@ -235,12 +236,13 @@ void c06pp_transform(bool forward, int m, int n, const RealPlan& plan, double* x
 
 namespace {
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, M .lt. 1: M = %16ld.",
-    " ** On entry, N .lt. 1: N = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** Unexpected failure in an internal call.",
-};
+#define KIV_C06PP_MESSAGES(M)                         \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")    \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")    \
+  M(direct, " ** %1s is an invalid value of DIRECT.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(C06ppMessages, KIV_C06PP_MESSAGES);
+constexpr C06ppMessages kMsg;
 
 }  // namespace
 
@@ -250,13 +252,7 @@ int KIV_CALL C06PPF(const char* direct, int m, int n, double* x, double* work, c
                     int* ifail, int direct_len, int record_len) {
   kiv::Reporter rep("C06PPF", record, record_len);
   const kiv::fft::Direction dir = kiv::fft::read_direction(direct, direct_len);
-  if (m < 1)
-    rep.fail(1, kMessages[0], m);
-  else if (n < 1)
-    rep.fail(2, kMessages[1], n);
-  else if (!dir.valid)
-    rep.fail(3, kMessages[2], dir.text);
-  else
+  if (kiv::fft::sequences_ok(rep, kMsg, m, n, dir))
     kiv::fft::c06pp_compute(dir.forward, m, n, x, work);
   return rep.finish(ifail);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fft/checks.hpp"
 #include "fft/dft.hpp"
 #include "fft/fft.hpp"
 #include "frame/errors.hpp"
@@ -258,25 +259,27 @@ namespace {
 
 using kiv::fft::Trig;
 
-constexpr kiv::Messages kSineCosine{
-    " ** On entry, M .lt. 1: M = %16ld.",
-    " ** On entry, N .lt. 1: N = %16ld.",
-    " ** Unexpected failure in an internal call.",
-};
-constexpr kiv::Messages kQuarterWave{
-    " ** On entry, M .lt. 1: M = %16ld.",
-    " ** On entry, N .lt. 1: N = %16ld.",
-    " ** %1s is an invalid value of DIRECT.",
-    " ** Unexpected failure in an internal call.",
-};
+#define KIV_SINE_COSINE_MESSAGES(M)                \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.") \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(SineCosineMessages, KIV_SINE_COSINE_MESSAGES);
+constexpr SineCosineMessages kSineCosine;
+#define KIV_QUARTER_WAVE_MESSAGES(M)                  \
+  M(m_small, " ** On entry, M .lt. 1: M = %16ld.")    \
+  M(n_small, " ** On entry, N .lt. 1: N = %16ld.")    \
+  M(direct, " ** %1s is an invalid value of DIRECT.") \
+  M(internal, " ** Unexpected failure in an internal call.")
+KIV_NAMED_MESSAGES(QuarterWaveMessages, KIV_QUARTER_WAVE_MESSAGES);
+constexpr QuarterWaveMessages kQuarterWave;
 
 int self_inverse(const char* name, Trig kind, int m, int n, double* x, double* work, char* record,
                  int* ifail, int record_len) {
   kiv::Reporter rep(name, record, record_len);
   if (m < 1)
-    rep.fail(1, kSineCosine[0], m);
+    rep.fail(1, kSineCosine.m_small, m);
   else if (n < 1)
-    rep.fail(2, kSineCosine[1], n);
+    rep.fail(2, kSineCosine.n_small, n);
   else
     kiv::fft::sine_cosine_compute(kind, true, m, n, x, work);
   return rep.finish(ifail);
@@ -286,13 +289,7 @@ int quarter_wave(const char* name, Trig kind, const char* direct, int m, int n, 
                  double* work, char* record, int* ifail, int direct_len, int record_len) {
   kiv::Reporter rep(name, record, record_len);
   const kiv::fft::Direction dir = kiv::fft::read_direction(direct, direct_len);
-  if (m < 1)
-    rep.fail(1, kQuarterWave[0], m);
-  else if (n < 1)
-    rep.fail(2, kQuarterWave[1], n);
-  else if (!dir.valid)
-    rep.fail(3, kQuarterWave[2], dir.text);
-  else
+  if (kiv::fft::sequences_ok(rep, kQuarterWave, m, n, dir))
     kiv::fft::sine_cosine_compute(kind, dir.forward, m, n, x, work);
   return rep.finish(ifail);
 }

@@ -139,11 +139,10 @@ void transpose_square(int n, double* a);
 
 // C06PCF: one complex sequence; WORK 2N complex.  N > 1.
 void c06pc_compute(bool forward, int n, const int* factors, double* x, double* work);
-// C06PRF: M sequences by rows (element k of sequence s at s + k*M); WORK
-// (M+1)*N complex.  N > 1.
-void c06pr_compute(bool forward, int m, int n, const int* factors, double* x, double* work);
-// C06PSF: M sequences by columns; WORK (M+1)*N complex.  N > 1.
-void c06ps_compute(bool forward, int n, int m, const int* factors, double* x, double* work);
+// C06PRF (BY_ROWS: element k of sequence s at s + k*M) and C06PSF (by
+// columns): M sequences; WORK (M+1)*N complex.  N > 1.
+void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
+                       double* work);
 // The same two layouts with the table of N ready: SCRATCH holds M*N
 // complex values by rows, N by columns.
 void rows_transform(bool forward, int m, int n, const int* factors, const double* table,
@@ -172,13 +171,5 @@ void sine_cosine_compute(Trig kind, bool forward, int m, int n, double* x, doubl
 // The same for N > 1 with real_prepare()'s table ready in WORK.
 void sine_cosine_transform(Trig kind, bool forward, int m, int n, const RealPlan& plan, double* x,
                            double* work);
-
-// The DIRECT argument: its first letter (for messages) and what it asks for.
-struct Direction {
-  bool valid;    // F, f, B or b
-  bool forward;  // F or f
-  char text[2];  // the letter as a text; blank when the argument is empty
-};
-Direction read_direction(const char* direct, int len);
 
 }  // namespace kiv::fft

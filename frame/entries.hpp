@@ -18,9 +18,12 @@
 #include "kiv2.h"
 
 #define KIV_UNPAREN(...) __VA_ARGS__
-#define KIV_ENTRIES(ROUTINE, LIB, STD, PARAMS, ARGS)                 \
-  void KIV_CALL LIB PARAMS { ROUTINE(0, KIV_UNPAREN ARGS); }         \
-  void KIV_CALL STD PARAMS { ROUTINE(1, KIV_UNPAREN ARGS); }
+#define KIV_ENTRIES(ROUTINE, LIB, STD, PARAMS, ARGS) \
+  KIV_VALUE_ENTRIES(void, ROUTINE, LIB, STD, PARAMS, ARGS)
+// The same for a pair that returns a value of type RET.
+#define KIV_VALUE_ENTRIES(RET, ROUTINE, LIB, STD, PARAMS, ARGS)    \
+  RET KIV_CALL LIB PARAMS { return ROUTINE(0, KIV_UNPAREN ARGS); } \
+  RET KIV_CALL STD PARAMS { return ROUTINE(1, KIV_UNPAREN ARGS); }
 
 // Each entry sits in a namespace of its own that names T; a function with
 // C linkage is the same function in every namespace, so the entry defines

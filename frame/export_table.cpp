@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "frame/export_names.hpp"
+
 namespace kiv {
 namespace {
 
@@ -13,17 +15,12 @@ namespace {
 #include "frame/all_exports.inc"
 #undef KIV_EXPORT
 
-#define KIV_EXPORT(id, k, fn, kind) "_q" #id "@" #k,
-constexpr const char* kNames[] = {
-#include "frame/all_exports.inc"
-};
-#undef KIV_EXPORT
-
 constexpr bool names_unique() {
-  constexpr std::size_t n = std::size(kNames);
+  constexpr std::size_t n = std::size(kExportNames);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
-      if (std::string_view(kNames[i]) == std::string_view(kNames[j])) return false;
+      if (std::string_view(kExportNames[i].name) == std::string_view(kExportNames[j].name))
+        return false;
   return true;
 }
 static_assert(names_unique(), "an export name appears twice");

@@ -17,7 +17,7 @@ class Option {
   constexpr Option(const char* text, int len) : text_(text), len_(len) {}
 
   // The first character as passed; 0 when the option is empty.
-  constexpr char first() const { return text_ != nullptr && len_ > 0 ? text_[0] : '\0'; }
+  constexpr char first() const { return empty() ? '\0' : text_[0]; }
 
   // The first character, upper case; 0 when the option is empty.  Exact
   // letters only: a code 32 away from a letter is no letter.
@@ -31,11 +31,17 @@ class Option {
   // True when the first character, exactly as passed, is one of CHARS.
   bool first_is_one_of(const char* chars) const { return in(first(), chars); }
 
-  // The first character as a one-character text, for messages.
+  // True when there is no character to read.
+  constexpr bool empty() const { return text_ == nullptr || len_ <= 0; }
+
+  // The first character as a one-character text, for messages; IF_EMPTY
+  // stands for an empty option.
   struct Shown {
     char text[2];
   };
-  constexpr Shown shown() const { return {{first(), '\0'}}; }
+  constexpr Shown shown(char if_empty = '\0') const {
+    return {{empty() ? if_empty : first(), '\0'}};
+  }
 
   const char* text() const { return text_; }
   int len() const { return len_; }

@@ -26,7 +26,7 @@ constexpr long long saturating_product(const int* n, int from, int to) {
   return p;
 }
 
-// A + B for non-negative A and B, saturating at INT_MAX.
+// A + B for B >= 0 (A of either sign), saturating at INT_MAX.
 constexpr int saturating_sum(int a, int b) { return a > INT_MAX - b ? INT_MAX : a + b; }
 
 }  // namespace kiv

@@ -14,9 +14,9 @@
 // with the cleared message record.
 #pragma once
 
-#include <climits>
 #include <type_traits>
 
+#include "frame/sizes.hpp"
 #include "kiv2.h"
 
 namespace kiv {
@@ -27,9 +27,7 @@ inline constexpr auto no_poison = [] {};
 // The poison count of an array of N + EXTRA elements (ISTR has N+1, say),
 // read before the body has checked N: saturated at INT_MAX, where N + EXTRA
 // would overflow; a count below 1 poisons nothing.
-constexpr int poison_count(int n, int extra) {
-  return n > INT_MAX - extra ? INT_MAX : n + extra;
-}
+constexpr int poison_count(int n, int extra) { return saturating_sum(n, extra); }
 
 // The IERR that a record without a number yields: the integer poison, which
 // no routine returns as IFAIL, so a mismatch is always reported.

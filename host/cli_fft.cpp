@@ -106,7 +106,7 @@ int run(int argc, char** argv) {
   int ifail = kQuietSoft;
   std::vector<std::complex<double>> out;
   if (!real) {
-    const auto pcf = resolve<decltype(&C06PCF_HOST)>("_q44888@24");
+    const auto pcf = KIVHOST_ENTRY(C06PCF_HOST);
     const int n = static_cast<int>(data.size());
     std::vector<std::complex<double>> work(2 * data.size());
     MessageCapture capture;
@@ -114,7 +114,7 @@ int run(int argc, char** argv) {
     if (ifail != 0) return fail(ifail, capture.text());
     out = std::move(data);
   } else {
-    const auto ppf = resolve<decltype(&C06PPF_HOST)>("_q48967@28");
+    const auto ppf = KIVHOST_ENTRY(C06PPF_HOST);
     if (!inverse && complex_input) return usage_error(kName, path + ": --real needs real data");
     const std::size_t h = data.size();
     if (inverse && h < 2 && !odd)

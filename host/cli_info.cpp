@@ -2,6 +2,7 @@
 // and its exports, each resolved by name.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "cli.hpp"
 #include "kiv2.h"
@@ -18,33 +19,26 @@ constexpr const char* kHelp =
     "\n"
     "  -h, --help    show this help and exit\n";
 
-// The export table kivhost was built with.
-constexpr const char* kExports[] = {
-#define KIV_EXPORT(id, k, function, kind) "_q" #id "@" #k,
-#include "frame/all_exports.inc"
-#undef KIV_EXPORT
-};
-
 int run(int argc, char** argv) {
   if (argc > 1) return usage_error("info", std::string("unexpected argument '") + argv[1] + "'");
   std::printf("Implementation details:\n");
   std::fflush(stdout);
-  resolve<decltype(&IMPLEMENTATION_DETAILS)>("_q80933@0")();
+  KIVHOST_ENTRY(IMPLEMENTATION_DETAILS)();
   std::printf("\nMachine constants:\n");
-  std::printf("  pi                  %.17g\n", resolve<decltype(&CONST_PI)>("_q42761@0")());
-  std::printf("  machine precision   %.17g\n",
-              resolve<decltype(&MACHINE_PRECISION)>("_q48540@0")());
-  std::printf("  safe minimum        %.17g\n", resolve<decltype(&SAFE_MINIMUM)>("_q48900@0")());
-  std::printf("  largest real        %.17g\n", resolve<decltype(&LARGEST_REAL)>("_q22647@0")());
-  std::printf("  model base          %d\n", resolve<decltype(&MODEL_BASE)>("_q32811@0")());
+  std::printf("  pi                  %.17g\n", KIVHOST_ENTRY(CONST_PI)());
+  std::printf("  machine precision   %.17g\n", KIVHOST_ENTRY(MACHINE_PRECISION)());
+  std::printf("  safe minimum        %.17g\n", KIVHOST_ENTRY(SAFE_MINIMUM)());
+  std::printf("  largest real        %.17g\n", KIVHOST_ENTRY(LARGEST_REAL)());
+  std::printf("  model base          %d\n", KIVHOST_ENTRY(MODEL_BASE)());
   int missing = 0;
-  for (const char* name : kExports) {
-    if (entry(name) == nullptr) {
-      std::fprintf(stderr, "kivhost info: export %s not found\n", name);
+  // The export table kivhost was built with.
+  for (const kiv::ExportName& e : kiv::kExportNames) {
+    if (entry(e.name) == nullptr) {
+      std::fprintf(stderr, "kivhost info: export %s not found\n", e.name);
       ++missing;
     }
   }
-  const int count = static_cast<int>(sizeof kExports / sizeof kExports[0]);
+  const int count = static_cast<int>(std::size(kiv::kExportNames));
   std::printf("\nExports: %d (%d resolved)\n", count, count - missing);
   return missing == 0 ? EXIT_SUCCESS : kExitFailed;
 }

@@ -117,46 +117,46 @@ struct Entries;
 
 template <>
 struct Entries<double> {
-  decltype(&F11XAF_HOST) product = resolve<decltype(&F11XAF_HOST)>("_q19673@48");
-  decltype(&F11ZAF_HOST) sort = resolve<decltype(&F11ZAF_HOST)>("_q68381@48");
-  decltype(&F11DAF_HOST) ilu = resolve<decltype(&F11DAF_HOST)>("_q85132@84");
-  decltype(&F11DBF_HOST) ilu_solve = resolve<decltype(&F11DBF_HOST)>("_q50007@64");
-  decltype(&F11DCF_HOST) ilu_driver = resolve<decltype(&F11DCF_HOST)>("_q87762@88");
-  decltype(&F11DEF_HOST) driver = resolve<decltype(&F11DEF_HOST)>("_q54529@84");
-  decltype(&F11DDF_HOST) ssor = resolve<decltype(&F11DDF_HOST)>("_q87260@60");
-  decltype(&F11BDF_HOST) setup = resolve<decltype(&F11BDF_HOST)>("_q95239@80");
-  decltype(&F11BEF_HOST) iterate = resolve<decltype(&F11BEF_HOST)>("_q10821@28");
-  decltype(&F11BFF_HOST) monitor = resolve<decltype(&F11BFF_HOST)>("_q27809@32");
-  decltype(&F11GDF_HOST) sym_setup = resolve<decltype(&F11GDF_HOST)>("_q70763@92");
-  decltype(&F11GEF_HOST) sym_iterate = resolve<decltype(&F11GEF_HOST)>("_q98114@28");
-  decltype(&F11GFF_HOST) sym_monitor = resolve<decltype(&F11GFF_HOST)>("_q39747@40");
-  decltype(&F11XEF_HOST) sym_product = resolve<decltype(&F11XEF_HOST)>("_q52022@40");
-  decltype(&F11JAF_HOST) ic = resolve<decltype(&F11JAF_HOST)>("_q99068@80");
-  decltype(&F11JBF_HOST) ic_solve = resolve<decltype(&F11JBF_HOST)>("_q77786@48");
+  decltype(&F11XAF_HOST) product = KIVHOST_ENTRY(F11XAF_HOST);
+  decltype(&F11ZAF_HOST) sort = KIVHOST_ENTRY(F11ZAF_HOST);
+  decltype(&F11DAF_HOST) ilu = KIVHOST_ENTRY(F11DAF_HOST);
+  decltype(&F11DBF_HOST) ilu_solve = KIVHOST_ENTRY(F11DBF_HOST);
+  decltype(&F11DCF_HOST) ilu_driver = KIVHOST_ENTRY(F11DCF_HOST);
+  decltype(&F11DEF_HOST) driver = KIVHOST_ENTRY(F11DEF_HOST);
+  decltype(&F11DDF_HOST) ssor = KIVHOST_ENTRY(F11DDF_HOST);
+  decltype(&F11BDF_HOST) setup = KIVHOST_ENTRY(F11BDF_HOST);
+  decltype(&F11BEF_HOST) iterate = KIVHOST_ENTRY(F11BEF_HOST);
+  decltype(&F11BFF_HOST) monitor = KIVHOST_ENTRY(F11BFF_HOST);
+  decltype(&F11GDF_HOST) sym_setup = KIVHOST_ENTRY(F11GDF_HOST);
+  decltype(&F11GEF_HOST) sym_iterate = KIVHOST_ENTRY(F11GEF_HOST);
+  decltype(&F11GFF_HOST) sym_monitor = KIVHOST_ENTRY(F11GFF_HOST);
+  decltype(&F11XEF_HOST) sym_product = KIVHOST_ENTRY(F11XEF_HOST);
+  decltype(&F11JAF_HOST) ic = KIVHOST_ENTRY(F11JAF_HOST);
+  decltype(&F11JBF_HOST) ic_solve = KIVHOST_ENTRY(F11JBF_HOST);
   static constexpr int kBlock = 100;  // the nonsymmetric solvers' state block
 };
 
 template <>
 struct Entries<Complex> {
-  decltype(&F11XNF_HOST) product = resolve<decltype(&F11XNF_HOST)>("_q19507@48");
-  decltype(&F11ZNF_HOST) sort = resolve<decltype(&F11ZNF_HOST)>("_q79557@48");
-  decltype(&F11DNF_HOST) ilu = resolve<decltype(&F11DNF_HOST)>("_q49142@84");
-  decltype(&F11DPF_HOST) ilu_solve = resolve<decltype(&F11DPF_HOST)>("_q42366@64");
-  decltype(&F11DQF_HOST) ilu_driver = resolve<decltype(&F11DQF_HOST)>("_q22790@88");
-  decltype(&F11DSF_HOST) driver = resolve<decltype(&F11DSF_HOST)>("_q72961@84");
-  decltype(&F11DRF_HOST) ssor = resolve<decltype(&F11DRF_HOST)>("_q30310@60");
-  decltype(&F11BRF_HOST) setup = resolve<decltype(&F11BRF_HOST)>("_q93030@80");
-  decltype(&F11BSF_HOST) iterate = resolve<decltype(&F11BSF_HOST)>("_q32507@28");
-  decltype(&F11BTF_HOST) monitor = resolve<decltype(&F11BTF_HOST)>("_q82576@32");
-  decltype(&F11GRF_HOST) sym_setup = resolve<decltype(&F11GRF_HOST)>("_q24675@92");
-  decltype(&F11GSF_HOST) sym_iterate = resolve<decltype(&F11GSF_HOST)>("_q89008@28");
-  decltype(&F11GTF_HOST) sym_monitor = resolve<decltype(&F11GTF_HOST)>("_q94429@40");
-  decltype(&F11XSF_HOST) sym_product = resolve<decltype(&F11XSF_HOST)>("_q30820@40");
-  decltype(&F11JNF_HOST) ic = resolve<decltype(&F11JNF_HOST)>("_q63420@80");
-  decltype(&F11JPF_HOST) ic_solve = resolve<decltype(&F11JPF_HOST)>("_q43905@48");
-  decltype(&F11JRF_HOST) herm_ssor = resolve<decltype(&F11JRF_HOST)>("_q48472@52");
-  decltype(&F11JQF_HOST) ic_driver = resolve<decltype(&F11JQF_HOST)>("_q18583@76");
-  decltype(&F11JSF_HOST) herm_driver = resolve<decltype(&F11JSF_HOST)>("_q48075@84");
+  decltype(&F11XNF_HOST) product = KIVHOST_ENTRY(F11XNF_HOST);
+  decltype(&F11ZNF_HOST) sort = KIVHOST_ENTRY(F11ZNF_HOST);
+  decltype(&F11DNF_HOST) ilu = KIVHOST_ENTRY(F11DNF_HOST);
+  decltype(&F11DPF_HOST) ilu_solve = KIVHOST_ENTRY(F11DPF_HOST);
+  decltype(&F11DQF_HOST) ilu_driver = KIVHOST_ENTRY(F11DQF_HOST);
+  decltype(&F11DSF_HOST) driver = KIVHOST_ENTRY(F11DSF_HOST);
+  decltype(&F11DRF_HOST) ssor = KIVHOST_ENTRY(F11DRF_HOST);
+  decltype(&F11BRF_HOST) setup = KIVHOST_ENTRY(F11BRF_HOST);
+  decltype(&F11BSF_HOST) iterate = KIVHOST_ENTRY(F11BSF_HOST);
+  decltype(&F11BTF_HOST) monitor = KIVHOST_ENTRY(F11BTF_HOST);
+  decltype(&F11GRF_HOST) sym_setup = KIVHOST_ENTRY(F11GRF_HOST);
+  decltype(&F11GSF_HOST) sym_iterate = KIVHOST_ENTRY(F11GSF_HOST);
+  decltype(&F11GTF_HOST) sym_monitor = KIVHOST_ENTRY(F11GTF_HOST);
+  decltype(&F11XSF_HOST) sym_product = KIVHOST_ENTRY(F11XSF_HOST);
+  decltype(&F11JNF_HOST) ic = KIVHOST_ENTRY(F11JNF_HOST);
+  decltype(&F11JPF_HOST) ic_solve = KIVHOST_ENTRY(F11JPF_HOST);
+  decltype(&F11JRF_HOST) herm_ssor = KIVHOST_ENTRY(F11JRF_HOST);
+  decltype(&F11JQF_HOST) ic_driver = KIVHOST_ENTRY(F11JQF_HOST);
+  decltype(&F11JSF_HOST) herm_driver = KIVHOST_ENTRY(F11JSF_HOST);
   static constexpr int kBlock = 120;
 };
 

@@ -114,7 +114,11 @@ int tour(const char* library) {
   std::stable_sort(all.begin(), all.end(),
                    [](const Stop& a, const Stop& b) { return a.order < b.order; });
   for (const Stop& s : all) {
-    section(s.name);
+    std::string heading = s.name;
+    for (std::size_t i = 0; i < s.exports.size() && s.exports[i] != nullptr; ++i)
+      heading += (i == 0 ? " (" : ", ") + std::string(s.exports[i]);
+    if (s.exports[0] != nullptr) heading += ')';
+    section(heading.c_str());
     s.run();
   }
   std::fflush(stdout);

@@ -6,11 +6,9 @@
 
 namespace {
 
-using Pcf = int(KIV_CALL*)(const char*, kiv2_complex*, const int*, kiv2_complex*, int*, int);
-
 // A complex sequence through C06PCF's wrapper, forward and back.
 void complex_round_trip() {
-  const auto pcf = kivhost::resolve<Pcf>("_q44888@24");
+  const auto pcf = KIVHOST_ENTRY(C06PCF_HOST);
   constexpr int n = 8;
   kiv2_complex x[n], work[2 * n];
   for (int j = 0; j < n; ++j) x[j] = {std::cos(0.7 * j), 0.25 * j};
@@ -29,11 +27,9 @@ void complex_round_trip() {
 
 // A real sequence through C06FAF's wrapper, then C06GBF and C06FBF back.
 void real_round_trip() {
-  using Faf = int(KIV_CALL*)(double*, const int*, double*, int*);
-  using Gbf = int(KIV_CALL*)(double*, const int*, int*);
-  const auto faf = kivhost::resolve<Faf>("_q49041@16");
-  const auto gbf = kivhost::resolve<Gbf>("_q48547@12");
-  const auto fbf = kivhost::resolve<Faf>("_q94063@16");
+  const auto faf = KIVHOST_ENTRY(C06FAF_HOST);
+  const auto gbf = KIVHOST_ENTRY(C06GBF_HOST);
+  const auto fbf = KIVHOST_ENTRY(C06FBF_HOST);
   constexpr int n = 6;
   double x[n] = {1.0, 2.0, 0.5, -1.0, 3.0, 0.25}, work[n];
   int ifail = 0;
@@ -52,16 +48,14 @@ void invalid_direct() {
   kiv2_complex x[4], work[8];
   int ifail = -1;
   const int n = 4;
-  kivhost::resolve<Pcf>("_q44888@24")("Z", x, &n, work, &ifail, 1);
+  KIVHOST_ENTRY(C06PCF_HOST)("Z", x, &n, work, &ifail, 1);
   std::printf("returned with IFAIL = %d\n", ifail);
 }
 
 // A 3-D complex array through C06PJF's wrapper: the transform of a plane
 // wave is one spike, at the wave's frequency, of height sqrt(N).
 void three_dimensional() {
-  using Pjf = int(KIV_CALL*)(const char*, const int*, const int*, const int*, kiv2_complex*,
-                             kiv2_complex*, const int*, int*, int);
-  const auto pjf = kivhost::resolve<Pjf>("_q59607@36");
+  const auto pjf = KIVHOST_ENTRY(C06PJF_HOST);
   const int nd[3] = {8, 6, 5}, ndim = 3, n = 8 * 6 * 5, lwork = n + 3 * (8 + 5);
   const int k1 = 3, k2 = 1, k3 = 4;  // the wave's frequency
   kiv2_complex x[n], work[lwork];
@@ -88,8 +82,7 @@ void three_dimensional() {
 // cos(pi 3 j/N) comes out as one coefficient; applied twice the transform
 // gives the data back.
 void cosine_transform() {
-  using Rbf = int(KIV_CALL*)(const int*, const int*, double*, double*, int*);
-  const auto rbf = kivhost::resolve<Rbf>("_q26629@20");
+  const auto rbf = KIVHOST_ENTRY(C06RBF_HOST);
   const int m = 1, n = 8;
   double x[n + 3], work[3 * n];
   for (int j = 0; j <= n; ++j) x[j] = std::cos(3.141592653589793 * 3 * j / n);
@@ -107,9 +100,9 @@ void cosine_transform() {
 
 }  // namespace
 
-KIVHOST_STOP(40, "Complex FFT and its inverse (_q44888@24)", complex_round_trip);
-KIVHOST_STOP(41, "Real FFT, conjugate, Hermitian synthesis (_q49041@16, _q48547@12, _q94063@16)",
-             real_round_trip);
+KIVHOST_STOP(40, "Complex FFT and its inverse", complex_round_trip, C06PCF_HOST);
+KIVHOST_STOP(41, "Real FFT, conjugate, Hermitian synthesis", real_round_trip, C06FAF_HOST,
+             C06GBF_HOST, C06FBF_HOST);
 KIVHOST_STOP(42, "An invalid DIRECT reported with IFAIL = -1", invalid_direct);
-KIVHOST_STOP(43, "A 3-D transform of a plane wave (_q59607@36)", three_dimensional);
-KIVHOST_STOP(44, "A discrete cosine transform, its own inverse (_q26629@20)", cosine_transform);
+KIVHOST_STOP(43, "A 3-D transform of a plane wave", three_dimensional, C06PJF_HOST);
+KIVHOST_STOP(44, "A discrete cosine transform, its own inverse", cosine_transform, C06RBF_HOST);

@@ -21,12 +21,12 @@ using Complex = std::complex<double>;
 
 // The entries of the real stop.
 struct Entries {
-  decltype(&F11JAF_HOST) factor = kivhost::resolve<decltype(&F11JAF_HOST)>("_q99068@80");
-  decltype(&F11JBF_HOST) solve = kivhost::resolve<decltype(&F11JBF_HOST)>("_q77786@48");
-  decltype(&F11GDF_HOST) setup = kivhost::resolve<decltype(&F11GDF_HOST)>("_q70763@92");
-  decltype(&F11GEF_HOST) iterate = kivhost::resolve<decltype(&F11GEF_HOST)>("_q98114@28");
-  decltype(&F11GFF_HOST) monitor = kivhost::resolve<decltype(&F11GFF_HOST)>("_q39747@40");
-  decltype(&F11XEF_HOST) product = kivhost::resolve<decltype(&F11XEF_HOST)>("_q52022@40");
+  decltype(&F11JAF_HOST) factor = KIVHOST_ENTRY(F11JAF_HOST);
+  decltype(&F11JBF_HOST) solve = KIVHOST_ENTRY(F11JBF_HOST);
+  decltype(&F11GDF_HOST) setup = KIVHOST_ENTRY(F11GDF_HOST);
+  decltype(&F11GEF_HOST) iterate = KIVHOST_ENTRY(F11GEF_HOST);
+  decltype(&F11GFF_HOST) monitor = KIVHOST_ENTRY(F11GFF_HOST);
+  decltype(&F11XEF_HOST) product = KIVHOST_ENTRY(F11XEF_HOST);
 };
 // A lower triangle in symmetric coordinate storage, sorted.
 template <class T>
@@ -168,9 +168,9 @@ void hermitian_ichol_cg() {
   std::printf("magnetic Laplacian on a 20 x 20 grid: N = %d, %d entries in the lower triangle;\n"
               "CG by F11JQF to 1e-10, b = A e\n",
               n, nnz);
-  const auto product = kivhost::resolve<decltype(&F11XSF_HOST)>("_q30820@40");
-  const auto factor = kivhost::resolve<decltype(&F11JNF_HOST)>("_q63420@80");
-  const auto driver = kivhost::resolve<decltype(&F11JQF_HOST)>("_q18583@76");
+  const auto product = KIVHOST_ENTRY(F11XSF_HOST);
+  const auto factor = KIVHOST_ENTRY(F11JNF_HOST);
+  const auto driver = KIVHOST_ENTRY(F11JQF_HOST);
   std::vector<Complex> ones(n, 1.0), b(n), ax(n);
   int ifail = 1;
   product(&n, &nnz, s.a.data(), s.irow.data(), s.icol.data(), "C", ones.data(), b.data(), &ifail,
@@ -211,11 +211,9 @@ void hermitian_ichol_cg() {
 
 }  // namespace
 
-KIVHOST_STOP(66,
-             "Incomplete Cholesky: CG by reverse communication on bcsstk01 (_q99068@80, "
-             "_q77786@48, _q70763@92, _q98114@28, _q39747@40, _q52022@40)",
-             ichol_cg);
+KIVHOST_STOP(66, "Incomplete Cholesky: CG by reverse communication on bcsstk01", ichol_cg,
+             F11JAF_HOST, F11JBF_HOST, F11GDF_HOST, F11GEF_HOST, F11GFF_HOST, F11XEF_HOST);
 KIVHOST_STOP(67,
-             "Hermitian incomplete Cholesky: CG by the driver F11JQF on a magnetic Laplacian "
-             "(_q63420@80, _q18583@76, _q30820@40)",
-             hermitian_ichol_cg);
+             "Hermitian incomplete Cholesky: CG by the driver F11JQF on a "
+             "magnetic Laplacian",
+             hermitian_ichol_cg, F11JNF_HOST, F11JQF_HOST, F11XSF_HOST);

@@ -12,16 +12,6 @@
 
 namespace {
 
-using Sort = int(KIV_CALL*)(const int*, int*, double*, int*, int*, const char*, const char*,
-                            int*, int*, int*, int, int);
-using Factor = int(KIV_CALL*)(const int*, const int*, double*, const int*, int*, int*,
-                              const int*, const double*, const char*, const char*, int*, int*,
-                              int*, int*, int*, int*, int*, const int*, int*, int, int);
-using Solve = int(KIV_CALL*)(const char*, const int*, const int*, const double*, const int*,
-                             const int*, const int*, int*, int*, const int*, const int*,
-                             const double*, const int*, const double*, const int*, double*,
-                             double*, int*, double*, const int*, int*, int);
-
 // The matrix as the file lists it (a symmetric file: both triangles),
 // unsorted; false when the file cannot be read.
 bool read_matrix(const std::string& path, int* n, std::vector<double>* a, std::vector<int>* irow,
@@ -87,8 +77,9 @@ void ilu_solve() {
   a.resize(la), irow.resize(la), icol.resize(la);
   std::vector<int> istr(n + 1), iwork(7 * n + 2);
   int ifail = 1;
-  kivhost::resolve<Sort>("_q68381@48")(&n, &nnz, a.data(), irow.data(), icol.data(), "S", "R",
-                                      istr.data(), iwork.data(), &ifail, 1, 1);
+  const auto sort = KIVHOST_ENTRY(F11ZAF_HOST);
+  sort(&n, &nnz, a.data(), irow.data(), icol.data(), "S", "R", istr.data(), iwork.data(), &ifail, 1,
+       1);
   std::printf("sherman1: N = %d, %d entries in coordinate storage (F11ZAF, IFAIL %d)\n", n, nnz,
               ifail);
 
@@ -102,10 +93,10 @@ void ilu_solve() {
       const double dtol = 0.0;
       int nnzfac = 0, npvmod = 0;
       ifail = 1;
-      kivhost::resolve<Factor>("_q85132@84")(&n, &nnz, a.data(), &la, irow.data(), icol.data(),
-                                            &lfill, &dtol, "N", "N", ipivp.data(), ipivq.data(),
-                                            istr.data(), idiag.data(), &nnzfac, &npvmod,
-                                            iwork.data(), &liwork, &ifail, 1, 1);
+      const auto factor = KIVHOST_ENTRY(F11DAF_HOST);
+      factor(&n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol, "N", "N",
+             ipivp.data(), ipivq.data(), istr.data(), idiag.data(), &nnzfac, &npvmod, iwork.data(),
+             &liwork, &ifail, 1, 1);
       const int m = method[0] == 'R' ? 30 : 2, maxitn = 1000;
       const double tol = 1e-10;
       const int lwork = m * (m + n + 5) + 2 * n * (m + 3) + 4 * n + 200;
@@ -113,10 +104,10 @@ void ilu_solve() {
       double resnrm = 0.0;
       int nits = 0;
       ifail = 1;
-      kivhost::resolve<Solve>("_q87762@88")(
-          method, &n, &nnz, a.data(), &la, irow.data(), icol.data(), ipivp.data(), ipivq.data(),
-          istr.data(), idiag.data(), b.data(), &m, &tol, &maxitn, x.data(), &resnrm, &nits,
-          work.data(), &lwork, &ifail, static_cast<int>(std::string_view(method).size()));
+      const auto solve = KIVHOST_ENTRY(F11DCF_HOST);
+      solve(method, &n, &nnz, a.data(), &la, irow.data(), icol.data(), ipivp.data(), ipivq.data(),
+            istr.data(), idiag.data(), b.data(), &m, &tol, &maxitn, x.data(), &resnrm, &nits,
+            work.data(), &lwork, &ifail, static_cast<int>(std::string_view(method).size()));
       // The residual computed here, from the matrix in the first NNZ positions.
       std::vector<double> r(b);
       for (int k = 0; k < nnz; ++k) r[irow[k] - 1] -= a[k] * x[icol[k] - 1];
@@ -129,5 +120,5 @@ void ilu_solve() {
 
 }  // namespace
 
-KIVHOST_STOP(65, "Incomplete LU: one-call solve of sherman1 (_q68381@48, _q85132@84, _q87762@88)",
-             ilu_solve);
+KIVHOST_STOP(65, "Incomplete LU: one-call solve of sherman1", ilu_solve, F11ZAF_HOST, F11DAF_HOST,
+             F11DCF_HOST);

@@ -16,10 +16,7 @@ double KIV_CALL gaussian(const int* ndim, const double* x, void* a, void* calls)
 }
 
 void ball() {
-  using D01jaf = int(KIV_CALL*)(kiv2_funn, const int*, const double*, const double*,
-                                const double*, const int*, const int*, double*, double*, int*,
-                                void*, void*, int*);
-  auto d01jaf = kivhost::resolve<D01jaf>("_q22201@52");
+  auto d01jaf = KIVHOST_ENTRY(D01JAF_HOST);
   const double pi = 3.141592653589793;
   for (int n : {2, 3, 4}) {
     double a = 1.0, radius = 1.0, absacc = 0.0, relacc = n == 4 ? 1e-5 : 1e-8;
@@ -40,9 +37,7 @@ void ball() {
 }
 
 void simplex() {
-  using D01paf = int(KIV_CALL*)(const int*, double*, const int*, const int*, kiv2_funn, int*,
-                                const int*, double*, double*, void*, void*, int*);
-  auto d01paf = kivhost::resolve<D01paf>("_q14537@48");
+  auto d01paf = KIVHOST_ENTRY(D01PAF_HOST);
   // The unit tetrahedron, in a 4 x 8 vertex array (vertices in columns 1-4).
   const int ndim = 3, iv1 = 4, iv2 = 8;
   double vertex[iv1 * iv2] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
@@ -62,5 +57,5 @@ void simplex() {
 
 }  // namespace
 
-KIVHOST_STOP(50, "An integral over a ball by callback (_q22201@52)", ball);
-KIVHOST_STOP(51, "An integral over a simplex, continued (_q14537@48)", simplex);
+KIVHOST_STOP(50, "An integral over a ball by callback", ball, D01JAF_HOST);
+KIVHOST_STOP(51, "An integral over a simplex, continued", simplex, D01PAF_HOST);

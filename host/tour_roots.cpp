@@ -20,9 +20,7 @@ double KIV_CALL no_zero(const double* x, void*, void* calls) {
 }
 
 void zero_by_callback() {
-  using C05agf = int(KIV_CALL*)(double*, const double*, const double*, const double*, kiv2_fun1,
-                                double*, double*, void*, void*, int*);
-  auto c05agf = kivhost::resolve<C05agf>("_q27089@40");
+  auto c05agf = KIVHOST_ENTRY(C05AGF_HOST);
   for (double e : {0.1, 0.5, 0.9}) {
     double x = 1.0, h = 0.1, eps = 1e-12, eta = 0.0, a = 0, b = 0;
     int calls = 0, ifail = 1;
@@ -38,11 +36,6 @@ void zero_by_callback() {
 }
 
 void quartics() {
-  using C02alf = int(KIV_CALL*)(const double*, const double*, const double*, const double*,
-                                const double*, double*, double*, double*, int*);
-  using C02anf = int(KIV_CALL*)(const kiv2_complex*, const kiv2_complex*, const kiv2_complex*,
-                                const kiv2_complex*, const kiv2_complex*, double*, double*,
-                                double*, int*);
   auto show = [](const char* what, const double* zr, const double* zi, const double* zerr,
                  int ifail) {
     std::printf("%s (IFAIL = %d)\n", what, ifail);
@@ -53,26 +46,26 @@ void quartics() {
   int ifail = 1;
   {
     const double e = 1, a = 0, b = 0, c = 0, d = -1;
-    kivhost::resolve<C02alf>("_q37432@36")(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    KIVHOST_ENTRY(C02ALF_HOST)(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
     show("z^4 - 1", zr, zi, zerr, ifail);
   }
   {
     // (z - 1)^2 (z - 1.001)(z - 2): the close pair pays in accuracy.
     const double e = 1, a = -5.001, b = 9.004, c = -7.005, d = 2.002;
     ifail = 1;
-    kivhost::resolve<C02alf>("_q37432@36")(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    KIVHOST_ENTRY(C02ALF_HOST)(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
     show("(z - 1)^2 (z - 1.001)(z - 2)", zr, zi, zerr, ifail);
   }
   {
     // (z - i)(z + i)(z - 2 - i)(z + 1): coefficients of a complex quartic.
     const kiv2_complex e{1, 0}, a{-1, -1}, b{-1, -1}, c{-1, -1}, d{-2, -1};
     ifail = 1;
-    kivhost::resolve<C02anf>("_q86094@36")(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
+    KIVHOST_ENTRY(C02ANF_HOST)(&e, &a, &b, &c, &d, zr, zi, zerr, &ifail);
     show("(z^2 + 1)(z - 2 - i)(z + 1)", zr, zi, zerr, ifail);
   }
 }
 
 }  // namespace
 
-KIVHOST_STOP(30, "A zero of kivhost's own function by callback (_q27089@40)", zero_by_callback);
-KIVHOST_STOP(31, "Zeros of quartics with error estimates (_q37432@36, _q86094@36)", quartics);
+KIVHOST_STOP(30, "A zero of kivhost's own function by callback", zero_by_callback, C05AGF_HOST);
+KIVHOST_STOP(31, "Zeros of quartics with error estimates", quartics, C02ALF_HOST, C02ANF_HOST);

@@ -8,14 +8,6 @@
 
 namespace {
 
-using Setup = int(KIV_CALL*)(const char*, const char*, const char*, const char*, const int*,
-                             const int*, const int*, const double*, const int*, const double*,
-                             const double*, const int*, int*, double*, const int*, int*, int, int,
-                             int, int);
-using Iterate = int(KIV_CALL*)(int*, double*, double*, const double*, double*, const int*, int*);
-using Monitor = int(KIV_CALL*)(int*, double*, double*, double*, double*, const double*,
-                               const int*, int*);
-
 // -u_xx - u_yy + 20 u_x on an 8 x 8 grid (cell Peclet number 0.5), as a
 // five-point stencil applied in place of a stored matrix.
 constexpr int kSide = 8;
@@ -37,9 +29,9 @@ void product(const double* x, double* y, bool transpose) {
 }
 
 void sparse_solve() {
-  auto setup = kivhost::resolve<Setup>("_q95239@80");
-  auto iterate = kivhost::resolve<Iterate>("_q10821@28");
-  auto monitor = kivhost::resolve<Monitor>("_q27809@32");
+  auto setup = KIVHOST_ENTRY(F11BDF_HOST);
+  auto iterate = KIVHOST_ENTRY(F11BEF_HOST);
+  auto monitor = KIVHOST_ENTRY(F11BFF_HOST);
   std::printf("%-9s %-7s %6s %10s %14s\n", "method", "precon", "IFAIL", "iterations",
               "max|b - Ax|");
   for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"})
@@ -74,5 +66,5 @@ void sparse_solve() {
 
 }  // namespace
 
-KIVHOST_STOP(60, "Sparse solve by reverse communication (_q95239@80, _q10821@28, _q27809@32)",
-             sparse_solve);
+KIVHOST_STOP(60, "Sparse solve by reverse communication", sparse_solve, F11BDF_HOST, F11BEF_HOST,
+             F11BFF_HOST);

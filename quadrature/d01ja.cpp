@@ -13,21 +13,24 @@
 
 namespace {
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, NDIM .gt. 4: NDIM =%16ld.",
-    " ** On entry, NDIM .lt. 2: NDIM =%16ld.",
-    " ** On entry, METHOD .lt. 0: METHOD =%16ld.",
-    " ** On entry, METHOD .gt. 6: METHOD =%16ld.",
-    " ** On entry, ICOORD .lt. 0: ICOORD =%16ld.",
-    " ** On entry, ICOORD .gt. 2: ICOORD =%16ld.",
-    " ** On entry, METHOD .ne. 3 or 4, but ICOORD .eq. 2:\n    METHOD =%16ld.",
-    " ** On entry, METHOD .eq. 3, but ICOORD .ne. 2: ICOORD =%16ld.",
-    " ** On entry, METHOD .eq. 4, but ICOORD .ne. 2: ICOORD =%16ld.",
-    " ** On entry, RADIUS .lt. 0.0: RADIUS =%12.4e.",
-    " ** The required accuracy could not be achieved.\n    Try setting METHOD .eq. 3 or 4.",
-    " ** The required accuracy could not be achieved.",
-    " ** The function returned a value that is not finite:\n    F =%12.4e.",
-};
+#define KIV_D01JA_MESSAGES(M)                                                                \
+  M(ndim_large, " ** On entry, NDIM .gt. 4: NDIM =%16ld.")                                   \
+  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                                   \
+  M(method_negative, " ** On entry, METHOD .lt. 0: METHOD =%16ld.")                          \
+  M(method_large, " ** On entry, METHOD .gt. 6: METHOD =%16ld.")                             \
+  M(icoord_negative, " ** On entry, ICOORD .lt. 0: ICOORD =%16ld.")                          \
+  M(icoord_large, " ** On entry, ICOORD .gt. 2: ICOORD =%16ld.")                             \
+  M(icoord_boundary_only,                                                                    \
+    " ** On entry, METHOD .ne. 3 or 4, but ICOORD .eq. 2:\n    METHOD =%16ld.")              \
+  M(method3_icoord, " ** On entry, METHOD .eq. 3, but ICOORD .ne. 2: ICOORD =%16ld.")        \
+  M(method4_icoord, " ** On entry, METHOD .eq. 4, but ICOORD .ne. 2: ICOORD =%16ld.")        \
+  M(radius_negative, " ** On entry, RADIUS .lt. 0.0: RADIUS =%12.4e.")                       \
+  M(truncated,                                                                               \
+    " ** The required accuracy could not be achieved.\n    Try setting METHOD .eq. 3 or 4.") \
+  M(accuracy, " ** The required accuracy could not be achieved.")                            \
+  M(not_finite, " ** The function returned a value that is not finite:\n    F =%12.4e.")
+KIV_NAMED_MESSAGES(D01jaMessages, KIV_D01JA_MESSAGES);
+constexpr D01jaMessages kMsg;
 
 using kiv::kPi;
 constexpr double kHalfPi = 1.5707963267948966;
@@ -225,21 +228,128 @@ struct Outcome {
   int nfun = 0;
 };
 
-void ball(const kiv::CallbackN& f, int n, double radius, double absacc, double relacc,
-          int method, int icoord, Outcome& out, kiv::Reporter& rep) {
-  const auto& m = kMessages;
-  if (n > 4) return rep.fail(4, m[0], n);
-  if (n < 2) return rep.fail(4, m[1], n);
-  if (method < 0) return rep.fail(4, m[2], method);
-  if (method > 6) return rep.fail(4, m[3], method);
-  if (icoord < 0) return rep.fail(4, m[4], icoord);
-  if (icoord > 2) return rep.fail(4, m[5], icoord);
-  if (method == 3 && icoord != 2) return rep.fail(4, m[7], icoord);
-  if (method == 4 && icoord != 2) return rep.fail(4, m[8], icoord);
-  if (method != 3 && method != 4 && icoord == 2) return rep.fail(4, m[6], method);
-  if (!(radius >= 0.0)) return rep.fail(4, m[9], radius);
-  if (radius == 0.0) return;
+// The argument checks, in the order their messages take precedence; false
+// after reporting the first failure.
+bool arguments_ok(int n, double radius, int method, int icoord, kiv::Reporter& rep) {
+  if (n > 4)
+    rep.fail(4, kMsg.ndim_large, n);
+  else if (n < 2)
+    rep.fail(4, kMsg.ndim_small, n);
+  else if (method < 0)
+    rep.fail(4, kMsg.method_negative, method);
+  else if (method > 6)
+    rep.fail(4, kMsg.method_large, method);
+  else if (icoord < 0)
+    rep.fail(4, kMsg.icoord_negative, icoord);
+  else if (icoord > 2)
+    rep.fail(4, kMsg.icoord_large, icoord);
+  else if (method == 3 && icoord != 2)
+    rep.fail(4, kMsg.method3_icoord, icoord);
+  else if (method == 4 && icoord != 2)
+    rep.fail(4, kMsg.method4_icoord, icoord);
+  else if (method != 3 && method != 4 && icoord == 2)
+    rep.fail(4, kMsg.icoord_boundary_only, method);
+  else if (!(radius >= 0.0))
+    rep.fail(4, kMsg.radius_negative, radius);
+  else
+    return true;
+  return false;
+}
 
+// The integrand as the lattice sees it: F at a Cartesian point, or at its
+// polar coordinates; counts the calls and keeps the first value that is not
+// finite.
+class Integrand {
+ public:
+  Integrand(const kiv::CallbackN& f, int n, bool polar_form, int& nfun)
+      : f_(f), n_(n), polar_form_(polar_form), nfun_(nfun) {}
+
+  // F at the lattice origin, which maps to the polar radius RHO0.
+  double at_origin(double rho0) {
+    for (int i = 0; i < n_; ++i) point_[i] = polar_[i] = 0.0;
+    polar_[0] = rho0;
+    return call();
+  }
+  // F at SCALE * Z, whose radius is RHO.
+  template <class Z>
+  double at(double scale, const Z& z, double rho) {
+    for (int i = 0; i < n_; ++i) point_[i] = scale * static_cast<double>(z[i]);
+    if (polar_form_) to_polar(n_, point_, rho, polar_);
+    return call();
+  }
+  bool bad() const { return bad_; }
+  double bad_value() const { return bad_value_; }
+
+ private:
+  double call() {
+    const double v = f_(polar_form_ ? polar_ : point_);
+    ++nfun_;
+    if (!std::isfinite(v) && !bad_) bad_ = true, bad_value_ = v;
+    return v;
+  }
+
+  const kiv::CallbackN& f_;
+  int n_;
+  bool polar_form_;
+  int& nfun_;
+  bool bad_ = false;
+  double bad_value_ = 0.0;
+  double point_[kiv::quadrature::kMaxDim], polar_[kiv::quadrature::kMaxDim];
+};
+
+// The weighted terms of one pass of step H: their sum, the sum of their
+// magnitudes and that of the terms near the truncation point.
+struct PassSums {
+  Sum sum;
+  double size = 0.0, edge = 0.0;
+};
+
+// The first pass takes every lattice point, a later one only the points
+// that the halving added (some coordinate odd).  Stops once F gives a
+// value that is not finite.
+PassSums lattice_pass(const RadialMap& map, int n, int pass, double h, double radius,
+                      Integrand& f) {
+  PassSums p;
+  if (pass == 0 && map.origin_weight() != 0.0) {
+    const double term = f.at_origin(map.boundary_at_origin() ? radius : 0.0) * map.origin_weight();
+    p.sum.add(term);
+    p.size += std::fabs(term);
+  }
+  // Shells inside the truncated range.
+  const double reach = map.upper() / h;
+  const long shells = static_cast<long>(reach * reach);
+  for (long s = 1; s <= shells && !f.bad(); ++s) {
+    const double tau0 = h * std::sqrt(static_cast<double>(s));
+    if (tau0 >= map.upper() || tau0 <= map.lower()) continue;
+    // The map is evaluated once per shell, and only for a shell that has
+    // new points: many have none.
+    bool mapped = false, at_edge = false;
+    double rho = 0.0, weight = 0.0, scale = 0.0;
+    kiv::quadrature::decompositions(n, s, [&](const auto& parts) {
+      bool odd = pass == 0;
+      for (int i = 0; i < n && !odd; ++i) odd = parts[i] % 2 != 0;
+      if (!odd || f.bad()) return;
+      if (!mapped) {
+        map.map(tau0, &rho, &weight);
+        scale = rho / std::sqrt(static_cast<double>(s));
+        at_edge = map.at_edge(tau0);
+        mapped = true;
+      }
+      kiv::quadrature::shell_of(n, parts, [&](const auto& z) {
+        const double term = f.at(scale, z, rho) * weight;
+        p.sum.add(term);
+        p.size += std::fabs(term);
+        if (at_edge) p.edge += std::fabs(term);
+      });
+    });
+  }
+  return p;
+}
+
+// The passes of halving steps until two agree to the tolerance, for valid
+// arguments and a positive radius.
+void integrate(const kiv::CallbackN& callback, int n, double radius, double absacc, double relacc,
+               int method, int icoord, Outcome& out, kiv::Reporter& rep) {
   const double tol_abs = std::fabs(absacc);
   const double tol_rel = std::fmax(std::fabs(relacc), 10.0 * kiv::kEps);
   const int cls = tol_rel > 1.0e-6 ? 0 : 1;
@@ -247,71 +357,22 @@ void ball(const kiv::CallbackN& f, int n, double radius, double absacc, double r
   const RadialMap map(method, n, radius);
   const double h0 = kInitialStep[cls][n - 2] * kStepShare * map.upper();
   const int halvings = kHalvings[cls][n - 2];
-
-  double point[kiv::quadrature::kMaxDim], polar[kiv::quadrature::kMaxDim];
-  bool bad = false;
-  double bad_value = 0.0;
-  auto evaluate = [&](const double* p) {
-    const double v = f(p);
-    ++out.nfun;
-    if (!std::isfinite(v) && !bad) bad = true, bad_value = v;
-    return v;
-  };
-  const bool polar_form = icoord != 0;
+  Integrand f(callback, n, icoord != 0, out.nfun);
 
   double estimate = 0.0, previous_err = 0.0;
   bool truncated = false;
   for (int pass = 0; pass <= halvings; ++pass) {
     const double h = std::ldexp(h0, -pass);
     const double hn = std::pow(h, n);
-    Sum sum;
-    double size = 0.0, edge = 0.0;  // edge: the terms near the truncation point
-    if (pass == 0 && map.origin_weight() != 0.0) {
-      for (int i = 0; i < n; ++i) point[i] = polar[i] = 0.0;
-      if (map.boundary_at_origin()) polar[0] = radius;
-      const double term = evaluate(polar_form ? polar : point) * map.origin_weight();
-      sum.add(term);
-      size += std::fabs(term);
-    }
-    // Shells inside the truncated range; on later passes only the points
-    // that the halving added (some coordinate odd).
-    const double reach = map.upper() / h;
-    const long shells = static_cast<long>(reach * reach);
-    for (long s = 1; s <= shells && !bad; ++s) {
-      const double tau0 = h * std::sqrt(static_cast<double>(s));
-      if (tau0 >= map.upper() || tau0 <= map.lower()) continue;
-      // The map is evaluated once per shell, and only for a shell that has
-      // new points: many have none.
-      bool mapped = false, at_edge = false;
-      double rho = 0.0, weight = 0.0, scale = 0.0;
-      kiv::quadrature::decompositions(n, s, [&](const auto& parts) {
-        bool odd = pass == 0;
-        for (int i = 0; i < n && !odd; ++i) odd = parts[i] % 2 != 0;
-        if (!odd || bad) return;
-        if (!mapped) {
-          map.map(tau0, &rho, &weight);
-          scale = rho / std::sqrt(static_cast<double>(s));
-          at_edge = map.at_edge(tau0);
-          mapped = true;
-        }
-        kiv::quadrature::shell_of(n, parts, [&](const auto& z) {
-          for (int i = 0; i < n; ++i) point[i] = scale * static_cast<double>(z[i]);
-          if (polar_form) to_polar(n, point, rho, polar);
-          const double term = evaluate(polar_form ? polar : point) * weight;
-          sum.add(term);
-          size += std::fabs(term);
-          if (at_edge) edge += std::fabs(term);
-        });
-      });
-    }
-    if (bad) {
+    const PassSums p = lattice_pass(map, n, pass, h, radius, f);
+    if (f.bad()) {
       out.result = estimate;
-      return rep.fail(5, m[12], bad_value);
+      return rep.fail(5, kMsg.not_finite, f.bad_value());
     }
-    const double next = (pass == 0 ? 0.0 : estimate / std::pow(2.0, n)) + hn * sum.value();
+    const double next = (pass == 0 ? 0.0 : estimate / std::pow(2.0, n)) + hn * p.sum.value();
     // Rounding, and the mass near the truncation point (what lies beyond it
     // is of that order).
-    const double rounding = std::fmax(10.0 * kiv::kEps * hn * size, hn * edge);
+    const double rounding = std::fmax(10.0 * kiv::kEps * hn * p.size, hn * p.edge);
     if (pass == 0) {
       estimate = next;
       continue;
@@ -320,26 +381,26 @@ void ball(const kiv::CallbackN& f, int n, double radius, double absacc, double r
     const double goal = std::fmax(tol_abs, tol_rel * std::fabs(next));
     // Mass left at the truncation point: the integrand does not fall off
     // toward the boundary, where methods 3 and 4 take their finest points.
-    truncated = !map.boundary_at_origin() && hn * edge > goal;
+    truncated = !map.boundary_at_origin() && hn * p.edge > goal;
     // An estimate that overflowed never converges, whatever the tolerance.
     if (std::isfinite(next) && err <= goal) {
       out.result = next;
       out.errest = std::fmax(err, 10.0 * kiv::kEps * std::fabs(next));
-      if (out.errest > std::fmax(tol_abs, std::fabs(relacc * next))) rep.fail(2, m[11]);
+      if (out.errest > std::fmax(tol_abs, std::fabs(relacc * next))) rep.fail(2, kMsg.accuracy);
       return;
     }
     // The error estimate has stopped falling: more passes will not help.
     if (pass >= 2 && err >= 0.999 * previous_err && err <= 1.001 * previous_err) {
       out.result = estimate;
       out.errest = previous_err;
-      return truncated ? rep.fail(3, m[10]) : rep.fail(2, m[11]);
+      return truncated ? rep.fail(3, kMsg.truncated) : rep.fail(2, kMsg.accuracy);
     }
     estimate = next;
     previous_err = err;
     out.result = estimate;
     out.errest = err;
   }
-  truncated ? rep.fail(3, m[10]) : rep.fail(1, m[11]);
+  truncated ? rep.fail(3, kMsg.truncated) : rep.fail(1, kMsg.accuracy);
 }
 
 }  // namespace
@@ -354,8 +415,9 @@ int KIV_CALL D01JAF(kiv2_funn f, kiv2_adaptern adapter, int ndim, double radius,
   Outcome out;
   *result = *errest = 0.0;
   *nfun = 0;
-  ball(kiv::CallbackN{f, adapter, ndim, user1, user2}, ndim, radius, absacc, relacc, method,
-       icoord, out, rep);
+  if (arguments_ok(ndim, radius, method, icoord, rep) && radius != 0.0)
+    integrate(kiv::CallbackN{f, adapter, ndim, user1, user2}, ndim, radius, absacc, relacc, method,
+              icoord, out, rep);
   *result = out.result;
   *errest = out.errest;
   *nfun = out.nfun;

@@ -13,17 +13,20 @@
 
 namespace {
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, NDIM .lt. 2: NDIM =%16ld.",
-    " ** On entry, IV1 .lt. NDIM+1:\n    IV1 =%16ld, NDIM =%16ld.",
-    " ** On entry, IV2 .lt. 2*NDIM+2:\n    IV2 =%16ld, NDIM =%16ld.",
-    " ** On entry, MINORD .lt. 0: MINORD =%16ld.",
-    " ** On entry, MAXORD .le. MINORD:\n    MAXORD =%16ld, MINORD =%16ld.",
-    " ** The volume of the simplex integration region is too\n    large or too small to be "
-    "represented on the machine.",
-    " ** The function returned a value that is not finite:\n    F =%12.4e.",
-    " ** The approximation VALUES(K) is not finite: K =%16ld.",
-};
+#define KIV_D01PA_MESSAGES(M)                                                             \
+  M(ndim_small, " ** On entry, NDIM .lt. 2: NDIM =%16ld.")                                \
+  M(iv1_small, " ** On entry, IV1 .lt. NDIM+1:\n    IV1 =%16ld, NDIM =%16ld.")            \
+  M(iv2_small, " ** On entry, IV2 .lt. 2*NDIM+2:\n    IV2 =%16ld, NDIM =%16ld.")          \
+  M(minord_negative, " ** On entry, MINORD .lt. 0: MINORD =%16ld.")                       \
+  M(maxord_small, " ** On entry, MAXORD .le. MINORD:\n    MAXORD =%16ld, MINORD =%16ld.") \
+  M(volume,                                                                               \
+    " ** The volume of the simplex integration region is too\n    "                       \
+    "large or too small to be "                                                           \
+    "represented on the machine.")                                                        \
+  M(not_finite, " ** The function returned a value that is not finite:\n    F =%12.4e.")  \
+  M(values_not_finite, " ** The approximation VALUES(K) is not finite: K =%16ld.")
+KIV_NAMED_MESSAGES(D01paMessages, KIV_D01PA_MESSAGES);
+constexpr D01paMessages kMsg;
 
 // The caller's vertex array: columns 1..d+1 the vertices; columns d+2..2d+1
 // the edge vectors (rows 1..d) with the lattice counters in row d+1;
@@ -105,12 +108,12 @@ bool lattice_sum(Vertices& v, int d, int k, const kiv::CallbackN& f, double* sum
 
 void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, int* minord,
              int maxord, double* values, double* errest, kiv::Reporter& rep) {
-  const auto& m = kMessages;
-  if (d < 2) return rep.fail(1, m[0], d);
-  if (iv1 < static_cast<long long>(d) + 1) return rep.fail(1, m[1], iv1, d);
-  if (iv2 < 2LL * d + 2) return rep.fail(1, m[2], iv2, d);
-  if (*minord < 0) return rep.fail(1, m[3], *minord);
-  if (maxord <= *minord) return rep.fail(1, m[4], maxord, *minord);
+  const auto& m = kMsg;
+  if (d < 2) return rep.fail(1, m.ndim_small, d);
+  if (iv1 < static_cast<long long>(d) + 1) return rep.fail(1, m.iv1_small, iv1, d);
+  if (iv2 < 2LL * d + 2) return rep.fail(1, m.iv2_small, iv2, d);
+  if (*minord < 0) return rep.fail(1, m.minord_negative, *minord);
+  if (maxord <= *minord) return rep.fail(1, m.maxord_small, maxord, *minord);
 
   // Every point is a convex combination of the vertices, so finite edges
   // (no vertex NaN or infinite, no difference overflowing) keep them all
@@ -119,7 +122,7 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
   // out of that range would be multiplied into every order.
   Vertices v(vertex, d, iv1);
   v.set_edges(1.0);
-  if (!v.edges_finite()) return rep.fail(2, m[5]);
+  if (!v.edges_finite()) return rep.fail(2, m.volume);
   auto representable = [](double s) {
     return s == 0.0 || (s >= kiv::kSafeMin && s < 1.0 / kiv::kSafeMin);
   };
@@ -131,11 +134,11 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
     measure = std::fabs(det);  // a singular matrix gives 0
     if (inner > 1 || !representable(measure)) {
       v.set_edges(1.0);
-      return rep.fail(2, m[5]);
+      return rep.fail(2, m.volume);
     }
   } else {
     measure = v.measure();
-    if (!representable(measure)) return rep.fail(2, m[5]);
+    if (!representable(measure)) return rep.fail(2, m.volume);
   }
 
   // A failure at order k keeps the orders below it in VALUES.
@@ -153,7 +156,7 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
       double sum;
       if (!lattice_sum(v, d, k, f, &sum)) {
         stop(k);
-        return rep.fail(3, m[6], sum);
+        return rep.fail(3, m.not_finite, sum);
       }
       q = std::pow(h, d) * sum * measure;
     }
@@ -172,7 +175,7 @@ void simplex(int d, double* vertex, int iv1, int iv2, const kiv::CallbackN& f, i
     // back from the caller's VALUES.
     if (!std::isfinite(e)) {
       stop(k);
-      return rep.fail(3, m[7], k + 1);
+      return rep.fail(3, m.values_not_finite, k + 1);
     }
     values[k] = e;
   }

@@ -13,16 +13,18 @@ namespace {
 
 using Complex = std::complex<double>;
 
-constexpr kiv::Messages kRealMessages{
-    " ** On entry, E .eq. 0.0.",
-    " ** The companion matrix H cannot be formed without overflow.",
-    " ** Failure to converge in F08PEF (SHSEQR/DHSEQR).",
-};
-constexpr kiv::Messages kComplexMessages{
-    " ** On entry, E .eq. (0.0,0.0).",
-    " ** The companion matrix H cannot be formed without overflow.",
-    " ** Failure to converge in F08PSF (CHSEQR/ZHSEQR).",
-};
+#define KIV_C02AL_MESSAGES(M)                                                  \
+  M(e_zero, " ** On entry, E .eq. 0.0.")                                       \
+  M(overflow, " ** The companion matrix H cannot be formed without overflow.") \
+  M(no_convergence, " ** Failure to converge in F08PEF (SHSEQR/DHSEQR).")
+KIV_NAMED_MESSAGES(C02alMessages, KIV_C02AL_MESSAGES);
+constexpr C02alMessages kRealMessages;
+#define KIV_C02AN_MESSAGES(M)                                                  \
+  M(e_zero, " ** On entry, E .eq. (0.0,0.0).")                                 \
+  M(overflow, " ** The companion matrix H cannot be formed without overflow.") \
+  M(no_convergence, " ** Failure to converge in F08PSF (CHSEQR/ZHSEQR).")
+KIV_NAMED_MESSAGES(C02anMessages, KIV_C02AN_MESSAGES);
+constexpr C02anMessages kComplexMessages;
 
 bool finite(double v) { return std::isfinite(v); }
 bool finite(Complex v) { return std::isfinite(v.real()) && std::isfinite(v.imag()); }
@@ -79,20 +81,20 @@ int eigenvalues(Complex* h, double* zr, double* zi, double* s, double* hnorm) {
   return 0;
 }
 
-template <class T>
-void quartic(const kiv::Messages<3>& msg, T e, T a, T b, T c, T d, double* zr, double* zi,
-             double* zerr, kiv::Reporter& rep) {
-  if (e == T(0)) return rep.fail(1, msg[0]);
+template <class Msgs, class T>
+void quartic(const Msgs& msg, T e, T a, T b, T c, T d, double* zr, double* zi, double* zerr,
+             kiv::Reporter& rep) {
+  if (e == T(0)) return rep.fail(1, msg.e_zero);
   // The companion matrix: ones below the diagonal, -(D, C, B, A)/E in the
   // last column.  A coefficient that is not finite cannot be formed either.
   T h[kN * kN] = {};
   h[1] = h[6] = h[11] = T(1);
   const T num[kN] = {d, c, b, a};
   for (int i = 0; i < kN; ++i)
-    if (!quotient(num[i], e, &h[3 * kN + i])) return rep.fail(2, msg[1]);
+    if (!quotient(num[i], e, &h[3 * kN + i])) return rep.fail(2, msg.overflow);
 
   double s[kN], hnorm = 0.0;
-  if (eigenvalues(h, zr, zi, s, &hnorm) != 0) return rep.fail(3, msg[2]);
+  if (eigenvalues(h, zr, zi, s, &hnorm) != 0) return rep.fail(3, msg.no_convergence);
   for (int i = 0; i < kN; ++i) {
     int fail = 0;
     zerr[i] = zr[i] == 0.0 && zi[i] == 0.0 ? kiv::kEps : kiv::SAFE_DIV(hnorm, s[i], &fail) * kiv::kEps;

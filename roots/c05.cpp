@@ -18,16 +18,23 @@ bool opposite(double u, double v) { return (u > 0.0 && v < 0.0) || (u < 0.0 && v
 
 // ---- C05AVF: interval search ----------------------------------------------
 
-constexpr kiv::Messages kSearchMessages{
-    " ** On entry, BOUNDU .le. BOUNDL:\n    BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, X .lt. BOUNDL or X .gt. BOUNDU:\n    X =%12.4e BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, H is too small for use as a perturbation of X.\n    X =%12.4e H =%16.6e.",
-    " ** On entry, X+H and X-H both lie outside the interval [BOUNDL,BOUNDU]:\n"
-    "    X      =%12.4e H      =%16.6e\n    BOUNDL =%12.4e BOUNDU =%12.4e.",
-    " ** On entry, IND is not equal to -1, 1, 2, or 3: IND =%16ld.",
-    " ** Unable to find an interval containing a simple zero.",
-    " ** On entry, FX is not a number (NaN): X =%12.4e.",
-};
+#define KIV_C05AV_MESSAGES(M)                                                              \
+  M(bounds_order, " ** On entry, BOUNDU .le. BOUNDL:\n    BOUNDL =%12.4e BOUNDU =%12.4e.") \
+  M(x_outside,                                                                             \
+    " ** On entry, X .lt. BOUNDL or X .gt. BOUNDU:\n"                                      \
+    "    X =%12.4e BOUNDL =%12.4e BOUNDU =%12.4e.")                                        \
+  M(h_small,                                                                               \
+    " ** On entry, H is too small for use as a perturbation of X.\n"                       \
+    "    X =%12.4e H =%16.6e.")                                                            \
+  M(both_outside,                                                                          \
+    " ** On entry, X+H and X-H both lie outside the interval "                             \
+    "[BOUNDL,BOUNDU]:\n"                                                                   \
+    "    X      =%12.4e H      =%16.6e\n    BOUNDL =%12.4e BOUNDU =%12.4e.")               \
+  M(ind_invalid, " ** On entry, IND is not equal to -1, 1, 2, or 3: IND =%16ld.")          \
+  M(no_interval, " ** Unable to find an interval containing a simple zero.")               \
+  M(fx_nan, " ** On entry, FX is not a number (NaN): X =%12.4e.")
+KIV_NAMED_MESSAGES(C05avMessages, KIV_C05AV_MESSAGES);
+constexpr C05avMessages kSearchMessages;
 
 // The caller's 11-element work array, by name.
 struct SearchState {
@@ -52,70 +59,86 @@ struct SearchState {
 
 bool inside(double x, double lo, double hi) { return x >= lo && x <= hi; }
 
-// One call of the search; returns with *IND set (0 when finished).
-void search(double* x, double fx, double* h, double boundl, double boundu, double* y,
-            SearchState s, int* ind, kiv::Reporter& rep) {
+// Whether a step of the search goes on after one of its parts.
+enum class Step { stop, go_on };
+
+// IND = 1 or -1: checks the interval and the step and records the start.
+// Stops after a failure, or with IND = 2 when f(X) is still to come.
+Step begin(double* x, double* h, double boundl, double boundu, double* y, SearchState s,
+           bool have_value, int* ind, kiv::Reporter& rep) {
   const auto& m = kSearchMessages;
-  const int mode = *ind;
-  *ind = 0;
-  if (mode != -1 && mode != 1 && mode != 2 && mode != 3) return rep.fail(3, m[4], mode);
-
-  bool have_value = mode != 1;
-  bool at_start = mode != 3;
-  if (mode == 1 || mode == -1) {
-    // A NaN bound or X fails the comparisons and so lands on these errors.
-    if (!(boundl < boundu)) return rep.fail(1, m[0], boundl, boundu);
-    if (!inside(*x, boundl, boundu)) return rep.fail(1, m[1], *x, boundl, boundu);
-    if (*x + *h == *x) return rep.fail(2, m[2], *x, *h);
-    if (!inside(*x + *h, boundl, boundu) && !inside(*x - *h, boundl, boundu))
-      return rep.fail(1, m[3], *x, *h, boundl, boundu);
-    s.x0() = *x;
-    s.h0() = *h;
-    s.restarts() = 0.0;
-    s.bound_state() = 0.0;
-    *y = *x;
-    s.xlo() = s.xhi() = *x;
-    if (!have_value) {
-      *ind = 2;
-      return;
-    }
+  // A NaN bound or X fails the comparisons and so lands on these errors.
+  if (!(boundl < boundu))
+    rep.fail(1, m.bounds_order, boundl, boundu);
+  else if (!inside(*x, boundl, boundu))
+    rep.fail(1, m.x_outside, *x, boundl, boundu);
+  else if (*x + *h == *x)
+    rep.fail(2, m.h_small, *x, *h);
+  else if (!inside(*x + *h, boundl, boundu) && !inside(*x - *h, boundl, boundu))
+    rep.fail(1, m.both_outside, *x, *h, boundl, boundu);
+  if (rep.ierr() != 0) return Step::stop;
+  s.x0() = *x;
+  s.h0() = *h;
+  s.restarts() = 0.0;
+  s.bound_state() = 0.0;
+  *y = *x;
+  s.xlo() = s.xhi() = *x;
+  if (!have_value) {
+    *ind = 2;
+    return Step::stop;
   }
+  return Step::go_on;
+}
 
-  if (std::isnan(fx)) return rep.fail(5, m[6], *x);
+// Takes FX = f(X): stops at a zero, once the interval is bracketed (Y the
+// other end) or after a failure; otherwise keeps the tracked points and
+// turns or doubles the step.
+Step take_value(double x, double fx, double* h, double boundl, double boundu, double* y,
+                SearchState s, bool at_start, kiv::Reporter& rep) {
+  if (std::isnan(fx)) {
+    rep.fail(5, kSearchMessages.fx_nan, x);
+    return Step::stop;
+  }
   s.flast() = fx;
   if (fx == 0.0) {
-    *y = *x;
-    return;
+    *y = x;
+    return Step::stop;
   }
-
   if (at_start) {
     s.fx0() = s.fy() = fx;
     s.flo() = s.fhi() = fx;
-  } else {
-    if (opposite(fx, s.fy())) {
-      // Bracketed: the tracked point nearer to X closes the interval.
-      const bool upper = std::fabs(s.xhi() - *x) < std::fabs(s.xlo() - *x);
-      *y = upper ? s.xhi() : s.xlo();
-      s.fy() = upper ? s.fhi() : s.flo();
-      return;
-    }
-    if (std::fabs(*x - boundl) <= std::fabs(s.xlo() - boundl)) {
-      s.xlo() = *x;
-      s.flo() = fx;
-    } else if (std::fabs(*x - boundu) <= std::fabs(s.xhi() - boundu)) {
-      s.xhi() = *x;
-      s.fhi() = fx;
-    }
-    if (std::fabs(fx) < std::fabs(s.fy())) {
-      *h = 2.0 * *h;
-      *y = *x;
-      s.fy() = fx;
-    } else {
-      *h = -2.0 * *h;
-    }
+    return Step::go_on;
   }
+  if (opposite(fx, s.fy())) {
+    // Bracketed: the tracked point nearer to X closes the interval.
+    const bool upper = std::fabs(s.xhi() - x) < std::fabs(s.xlo() - x);
+    *y = upper ? s.xhi() : s.xlo();
+    s.fy() = upper ? s.fhi() : s.flo();
+    return Step::stop;
+  }
+  if (std::fabs(x - boundl) <= std::fabs(s.xlo() - boundl)) {
+    s.xlo() = x;
+    s.flo() = fx;
+  } else if (std::fabs(x - boundu) <= std::fabs(s.xhi() - boundu)) {
+    s.xhi() = x;
+    s.fhi() = fx;
+  }
+  if (std::fabs(fx) < std::fabs(s.fy())) {
+    *h = 2.0 * *h;
+    *y = x;
+    s.fy() = fx;
+  } else {
+    *h = -2.0 * *h;
+  }
+  return Step::go_on;
+}
 
-  // At most three restarts, each ending here or in a return.
+// Moves X one step and asks for f there (IND = 3).  A step that reaches a
+// bound stops there once per bound; with both bounds used up the search
+// restarts from X0 with a smaller step of alternating sign, at most three
+// times, and then fails with the widest interval found.
+void advance(double* x, double* h, double boundl, double boundu, double* y, SearchState s,
+             bool at_start, int* ind, kiv::Reporter& rep) {
   for (;;) {
     if (at_start) {
       if ((*x == boundl && *x + *h < boundl) || (*x == boundu && *x + *h > boundu)) *h = -*h;
@@ -143,8 +166,7 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
       return;
     }
 
-    // Both bounds used up (or the step left the reals): restart from X0
-    // with a smaller step of alternating sign.
+    // Both bounds used up (or the step left the reals): restart.
     // The count comes back from the caller's C: any value but 0, 1 or 2
     // ends the search, so that a damaged one (an infinity that += 1 leaves
     // alone) cannot keep it going.
@@ -161,7 +183,7 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
       *y = lo_first ? s.xhi() : s.xlo();
       s.flast() = lo_first ? s.flo() : s.fhi();
       s.fy() = lo_first ? s.fhi() : s.flo();
-      return rep.fail(4, m[5]);
+      return rep.fail(4, kSearchMessages.no_interval);
     }
     *x = *y = s.x0();
     s.fy() = s.fx0();
@@ -171,21 +193,41 @@ void search(double* x, double fx, double* h, double boundl, double boundu, doubl
   }
 }
 
+// One call of the search; returns with *IND set (0 when finished).
+void search(double* x, double fx, double* h, double boundl, double boundu, double* y, SearchState s,
+            int* ind, kiv::Reporter& rep) {
+  const int mode = *ind;
+  *ind = 0;
+  if (mode != -1 && mode != 1 && mode != 2 && mode != 3)
+    return rep.fail(3, kSearchMessages.ind_invalid, mode);
+  const bool have_value = mode != 1;
+  const bool at_start = mode != 3;
+  if ((mode == 1 || mode == -1) &&
+      begin(x, h, boundl, boundu, y, s, have_value, ind, rep) == Step::stop)
+    return;
+  if (take_value(*x, fx, h, boundl, boundu, y, s, at_start, rep) == Step::stop) return;
+  advance(x, h, boundl, boundu, y, s, at_start, ind, rep);
+}
+
 // ---- C05AZF: zero in a bracket --------------------------------------------
 
-constexpr kiv::Messages kBracketMessages{
-    " ** On entry, IND .ne. -1, 1, 2, 3, or 4: IND =%16ld.",
-    " ** On entry, TOLX .le. 0.0: TOLX =%12.4e.",
-    " ** On entry, IR .ne. 0, 1, or 2: IR =%16ld.",
-    " ** On entry, f(X) and f(Y) have the same sign with f(X) .ne. 0.0.",
-    " ** The tolerance TOLX has been set too small for the problem\n    being solved. However, "
-    "the values X and Y returned may well\n    be good approximations to the zero.\n"
-    "    TOLX =%12.4e.",
-    " ** Interval may contain a pole rather than a zero.",
-    " ** On entry, FX is not a number (NaN): X =%12.4e.",
-    " ** On entry, X or Y is not finite: X =%12.4e Y =%12.4e.",
-    " ** On re-entry, C or X is not as the previous call left it.",
-};
+#define KIV_C05AZ_MESSAGES(M)                                                        \
+  M(ind_invalid, " ** On entry, IND .ne. -1, 1, 2, 3, or 4: IND =%16ld.")            \
+  M(tolx_invalid, " ** On entry, TOLX .le. 0.0: TOLX =%12.4e.")                      \
+  M(ir_invalid, " ** On entry, IR .ne. 0, 1, or 2: IR =%16ld.")                      \
+  M(same_sign, " ** On entry, f(X) and f(Y) have the same sign with f(X) .ne. 0.0.") \
+  M(tolx_small,                                                                      \
+    " ** The tolerance TOLX has been set too small for the "                         \
+    "problem\n    being solved. However, "                                           \
+    "the values X and Y returned may well\n    be good "                             \
+    "approximations to the zero.\n"                                                  \
+    "    TOLX =%12.4e.")                                                             \
+  M(pole, " ** Interval may contain a pole rather than a zero.")                     \
+  M(fx_nan, " ** On entry, FX is not a number (NaN): X =%12.4e.")                    \
+  M(not_finite, " ** On entry, X or Y is not finite: X =%12.4e Y =%12.4e.")          \
+  M(state_damaged, " ** On re-entry, C or X is not as the previous call left it.")
+KIV_NAMED_MESSAGES(C05azMessages, KIV_C05AZ_MESSAGES);
+constexpr C05azMessages kBracketMessages;
 
 const double kSqrtEps = std::sqrt(kiv::kEps);
 
@@ -242,83 +284,94 @@ bool sound(int mode, double x, double y, BracketState s) {
          (count == 0.0 || count == 1.0 || count == 2.0 || count == 3.0);
 }
 
-void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState s, int* ind,
-             kiv::Reporter& rep) {
+// The values at the ends of the first bracket: IND = 1 or -1 on entry
+// (-1: f(Y) supplied in C), then f at the first end (IND = 2) and at the
+// second (IND = 3).  Stops at a zero, after a failure, or to ask for a
+// value; goes on with MODE 3 and FX the value at the second end, or with
+// MODE 4 and FX the value at the new iterate.
+Step first_values(int* mode, double* x, double* y, double* fx, BracketState s, int* ind,
+                  kiv::Reporter& rep) {
   const auto& m = kBracketMessages;
-  int mode = *ind;
-  *ind = 0;
-  if (mode < -1 || mode > 4 || mode == 0) return rep.fail(2, m[0], mode);
-  if (!(tolx > 0.0)) return rep.fail(3, m[1], tolx);
-  if (ir < 0 || ir > 2) return rep.fail(3, m[2], ir);
-  const double rel = ir == 1 ? 0.0 : 1.0;
-  const double abs = ir == 2 ? 0.0 : 1.0;
-
-  const bool supplied = mode == -1;
-  if (mode == 1 || mode == -1) {
-    if (!std::isfinite(*x) || !std::isfinite(*y)) return rep.fail(7, m[7], *x, *y);
-    s.b() = *x;
-    if (mode == 1) {
-      *ind = 2;
-      return;
+  const bool supplied = *mode == -1;
+  if (*mode == 1 || *mode == -1) {
+    if (!std::isfinite(*x) || !std::isfinite(*y)) {
+      rep.fail(7, m.not_finite, *x, *y);
+      return Step::stop;
     }
-    mode = 2;
-  } else if (!sound(mode, *x, *y, s)) {
-    return rep.fail(7, m[8]);
+    s.b() = *x;
+    if (*mode == 1) {
+      *ind = 2;
+      return Step::stop;
+    }
+    *mode = 2;
+  } else if (!sound(*mode, *x, *y, s)) {
+    rep.fail(7, m.state_damaged);
+    return Step::stop;
   }
-  if (std::isnan(fx)) return rep.fail(6, m[6], *x);
-  if (fx == 0.0) {
-    *y = *x;
-    return;
-  }
-
-  if (mode == 2) {
+  // A zero ends the call (Y = X); a NaN fails it.
+  auto zero_or_nan = [&] {
+    if (std::isnan(*fx))
+      rep.fail(6, m.fx_nan, *x);
+    else if (*fx == 0.0)
+      *y = *x;
+    else
+      return false;
+    return true;
+  };
+  if (zero_or_nan()) return Step::stop;
+  if (*mode == 2) {
     const double f_second = s.c();  // f(Y), when the caller supplied it
-    s.fb() = fx;
+    s.fb() = *fx;
     s.pole() = 0.0;
-    s.fmax() = std::fabs(fx);
+    s.fmax() = std::fabs(*fx);
     std::swap(*x, *y);
-    s.fc() = fx;
+    s.fc() = *fx;
     s.a() = *x;
     if (!supplied) {
       *ind = 3;
-      return;
+      return Step::stop;
     }
-    fx = f_second;
-    if (std::isnan(fx)) return rep.fail(6, m[6], *x);
-    if (fx == 0.0) {
-      *y = *x;
-      return;
-    }
-    mode = 3;
+    *fx = f_second;
+    if (zero_or_nan()) return Step::stop;
+    *mode = 3;
   }
+  return Step::go_on;
+}
 
-  if (mode == 3) {
-    if (!opposite(fx, s.fc())) return rep.fail(1, m[3]);
-    s.fa() = fx;
-    // Kept for the record only: the iteration uses the constants themselves.
-    s.sqrt_eps() = kSqrtEps;
-    s.tiny() = kiv::kSafeMin;
-    s.fmax() = std::max(s.fmax(), std::fabs(fx));
+// Opens the bracket [A, C] from its two end values (FX at A).
+void open_bracket(double fx, BracketState s) {
+  s.fa() = fx;
+  // Kept for the record only: the iteration uses the constants themselves.
+  s.sqrt_eps() = kSqrtEps;
+  s.tiny() = kiv::kSafeMin;
+  s.fmax() = std::max(s.fmax(), std::fabs(fx));
+  s.pole() = 0.0;
+  s.c() = s.a();
+  s.fc() = s.fa();
+  s.count() = 0.0;
+}
+
+// Takes FX = f(B) at the new iterate: notes a value growing like a pole's,
+// keeps the end C whose value has the opposite sign, counts the steps that
+// did not halve the bracket.
+void take_iterate(double fx, BracketState s) {
+  s.fb() = fx;
+  if (s.fmax() < std::fabs(fx) * kSqrtEps) {
+    s.pole() = s.pole() == 0.0 ? 1.0 : -1.0;
+  } else {
     s.pole() = 0.0;
+  }
+  if (!opposite(s.fb(), s.fc())) {
     s.c() = s.a();
     s.fc() = s.fa();
     s.count() = 0.0;
-  } else {  // mode 4: the value at the new iterate b
-    s.fb() = fx;
-    if (s.fmax() < std::fabs(fx) * kSqrtEps) {
-      s.pole() = s.pole() == 0.0 ? 1.0 : -1.0;
-    } else {
-      s.pole() = 0.0;
-    }
-    if (!opposite(s.fb(), s.fc())) {
-      s.c() = s.a();
-      s.fc() = s.fa();
-      s.count() = 0.0;
-    } else {
-      s.count() = s.last_step() == s.half() ? 0.0 : s.count() + 1.0;
-    }
+  } else {
+    s.count() = s.last_step() == s.half() ? 0.0 : s.count() + 1.0;
   }
+}
 
+// Makes B the end with the smaller value, A the previous iterate.
+void best_first(BracketState s) {
   if (std::fabs(s.fc()) < std::fabs(s.fb())) {
     if (s.c() != s.a()) {
       s.d() = s.a();
@@ -331,6 +384,61 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
     s.c() = s.a();
     s.fc() = s.fa();
   }
+}
+
+// The step from B: bisection after three steps that did not halve the
+// bracket, else linear (secant) or inverse quadratic interpolation, at
+// least TOL and at most HALF.  False where the interpolation points
+// coincide, which only a tolerance too small for the problem allows.
+bool next_step(BracketState s, double half, double tol, double* step) {
+  if (s.count() >= 2.5) {
+    *step = half;
+    return true;
+  }
+  const double sgn_tol = std::copysign(tol, half);
+  double p = (s.b() - s.a()) * s.fb();
+  double q;
+  if (s.count() <= 1.5) {
+    q = s.fa() - s.fb();
+  } else {
+    if (s.d() == s.b() || s.d() == s.a()) return false;
+    s.q1() = (s.fd() - s.fb()) / (s.d() - s.b());
+    s.q2() = (s.fd() - s.fa()) / (s.d() - s.a());
+    p = s.q2() * p;
+    q = s.q1() * s.fa() - s.q2() * s.fb();
+  }
+  if (p < 0.0) {
+    p = -p;
+    q = -q;
+  }
+  if (std::fabs(p) <= kiv::kSafeMin || p <= q * sgn_tol)
+    *step = sgn_tol;
+  else if (p < q * half)
+    *step = p / q;
+  else
+    *step = half;
+  return true;
+}
+
+void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState s, int* ind,
+             kiv::Reporter& rep) {
+  const auto& m = kBracketMessages;
+  int mode = *ind;
+  *ind = 0;
+  if (mode < -1 || mode > 4 || mode == 0) return rep.fail(2, m.ind_invalid, mode);
+  if (!(tolx > 0.0)) return rep.fail(3, m.tolx_invalid, tolx);
+  if (ir < 0 || ir > 2) return rep.fail(3, m.ir_invalid, ir);
+  const double rel = ir == 1 ? 0.0 : 1.0;
+  const double abs = ir == 2 ? 0.0 : 1.0;
+
+  if (first_values(&mode, x, y, &fx, s, ind, rep) == Step::stop) return;
+  if (mode == 3) {
+    if (!opposite(fx, s.fc())) return rep.fail(1, m.same_sign);
+    open_bracket(fx, s);
+  } else {
+    take_iterate(fx, s);
+  }
+  best_first(s);
   // X is always the best approximation b, also when the first bracket is
   // already narrow enough.
   *x = s.b();
@@ -339,41 +447,19 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
   const double tol = 0.5 * tolx * scale;
   const double half = half_width(s.c(), s.b());
   s.half() = half;
-  if (half == 0.0) return rep.fail(5, m[4], tolx);
+  if (half == 0.0) return rep.fail(5, m.tolx_small, tolx);
   if (std::fabs(half) <= tol) {
-    if (s.pole() < 0.0) return rep.fail(4, m[5]);
+    if (s.pole() < 0.0) return rep.fail(4, m.pole);
     *y = s.c();
     return;
   }
   // Narrower than the arithmetic can resolve, or a relative test at b = 0
   // that no bracket can pass.
   if (scale == 0.0 || !(std::fabs(half) > 2.0 * kiv::kEps * scale))
-    return rep.fail(5, m[4], tolx);
+    return rep.fail(5, m.tolx_small, tolx);
 
   double step;
-  if (s.count() >= 2.5) {
-    step = half;
-  } else {
-    const double sgn_tol = std::copysign(tol, half);
-    double p = (s.b() - s.a()) * s.fb();
-    double q;
-    if (s.count() <= 1.5) {
-      q = s.fa() - s.fb();
-    } else {
-      if (s.d() == s.b() || s.d() == s.a()) return rep.fail(5, m[4], tolx);
-      s.q1() = (s.fd() - s.fb()) / (s.d() - s.b());
-      s.q2() = (s.fd() - s.fa()) / (s.d() - s.a());
-      p = s.q2() * p;
-      q = s.q1() * s.fa() - s.q2() * s.fb();
-    }
-    if (p < 0.0) {
-      p = -p;
-      q = -q;
-    }
-    if (std::fabs(p) <= kiv::kSafeMin || p <= q * sgn_tol) step = sgn_tol;
-    else if (p < q * half) step = p / q;
-    else step = half;
-  }
+  if (!next_step(s, half, tol, &step)) return rep.fail(5, m.tolx_small, tolx);
   s.last_step() = step;
   s.d() = s.a();
   s.fd() = s.fa();
@@ -387,26 +473,34 @@ void bracket(double* x, double* y, double fx, double tolx, int ir, BracketState 
 
 // ---- C05AGF: direct driver --------------------------------------------------
 
-constexpr kiv::Messages kDriverMessages{
-    " ** On entry, EPS .le. 0.0: EPS =%12.4e.",
-    " ** On entry, X+H .eq. X:\n    X =%12.4e H =%12.4e.",
-    " ** A serious error occurred in an internal call to an auxiliary routine.",
-    " ** An interval containing the zero could not be found.",
-    " ** Solution may be a pole rather than a zero.",
-    " ** The tolerance EPS has been set too small for the problem\n    being solved. However, the "
-    "value X returned may well\n    be a good approximation to the zero.\n    EPS =%12.4e.",
-    " ** The function returned a value that is not finite:\n    F(X) =%12.4e at X =%12.4e.",
-    " ** On entry, X or H is not finite:\n    X =%12.4e H =%12.4e.",
-};
+#define KIV_C05AG_MESSAGES(M)                                               \
+  M(eps_invalid, " ** On entry, EPS .le. 0.0: EPS =%12.4e.")                \
+  M(x_plus_h, " ** On entry, X+H .eq. X:\n    X =%12.4e H =%12.4e.")        \
+  M(internal,                                                               \
+    " ** A serious error occurred in an internal call to an "               \
+    "auxiliary routine.")                                                   \
+  M(no_interval, " ** An interval containing the zero could not be found.") \
+  M(pole, " ** Solution may be a pole rather than a zero.")                 \
+  M(eps_small,                                                              \
+    " ** The tolerance EPS has been set too small for the "                 \
+    "problem\n    being solved. However, the "                              \
+    "value X returned may well\n    be a good approximation to "            \
+    "the zero.\n    EPS =%12.4e.")                                          \
+  M(not_finite,                                                             \
+    " ** The function returned a value that is not finite:\n    "           \
+    "F(X) =%12.4e at X =%12.4e.")                                           \
+  M(not_finite_start, " ** On entry, X or H is not finite:\n    X =%12.4e H =%12.4e.")
+KIV_NAMED_MESSAGES(C05agMessages, KIV_C05AG_MESSAGES);
+constexpr C05agMessages kDriverMessages;
 
 enum class Outcome { running, done };
 
 void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f, double* a,
            double* b, kiv::Reporter& rep) {
   const auto& m = kDriverMessages;
-  if (!(eps > 0.0)) return rep.fail(1, m[0], eps);
-  if (!std::isfinite(*x) || !std::isfinite(h)) return rep.fail(1, m[7], *x, h);
-  if (*x + h == *x) return rep.fail(1, m[1], *x, h);
+  if (!(eps > 0.0)) return rep.fail(1, m.eps_invalid, eps);
+  if (!std::isfinite(*x) || !std::isfinite(h)) return rep.fail(1, m.not_finite_start, *x, h);
+  if (*x + h == *x) return rep.fail(1, m.x_plus_h, *x, h);
 
   // Every exit from here on leaves A <= B.
   struct Order {
@@ -423,7 +517,7 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
   auto evaluate = [&] {
     fx = f(*x);
     if (!std::isfinite(fx)) {
-      rep.fail(7, m[6], fx, *x);
+      rep.fail(7, m.not_finite, fx, *x);
       stop = true;
     } else if (std::fabs(fx) < eta) {
       *a = *b = *x;
@@ -449,11 +543,11 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
   if (stop) return;
   if (inner == 4) {
     *b = *x;
-    return rep.fail(2, m[3]);
+    return rep.fail(2, m.no_interval);
   }
-  if (inner != 0) return rep.fail(5, m[2]);
+  if (inner != 0) return rep.fail(5, m.internal);
   if (*a == *x) {  // the search met an exact zero
-    if (eta > 0.0) return rep.fail(5, m[2]);
+    if (eta > 0.0) return rep.fail(5, m.internal);
     *b = *x;
     return;
   }
@@ -467,17 +561,20 @@ void drive(double* x, double h, double eps, double eta, const kiv::Callback1& f,
     if (ind != 4 || !evaluate()) break;
   }
   if (stop) return;
-  if (ind != 0) return rep.fail(6, m[2]);
+  if (ind != 0) return rep.fail(6, m.internal);
   switch (inner) {
     case 0:
       if (*x == y) {
-        if (eta > 0.0) return rep.fail(6, m[2]);
+        if (eta > 0.0) return rep.fail(6, m.internal);
         *a = *b = *x;
       }
       return;
-    case 4: return rep.fail(3, m[4]);
-    case 5: return rep.fail(4, m[5], eps);
-    default: return rep.fail(6, m[2]);
+    case 4:
+      return rep.fail(3, m.pole);
+    case 5:
+      return rep.fail(4, m.eps_small, eps);
+    default:
+      return rep.fail(6, m.internal);
   }
 }
 

@@ -7,26 +7,34 @@
 
 namespace {
 
-using kiv::sorting::kM1Large;
-using kiv::sorting::kM1Small;
-using kiv::sorting::kM2Small;
 using kiv::sorting::Walk;
 
-constexpr kiv::Messages kRankMessages{
-    kM2Small, kM1Small, kM1Large,
-    " ** IRANK(M1:M2) does not contain a permutation of the integers M1 to M2.\n"
-    "    IRANK(I) contains an out-of-range value:\n    I =%16ld, IRANK(I) =%16ld.",
-    " ** IRANK(M1:M2) does not contain a permutation of the integers M1 to M2.\n"
-    "    IRANK contains a repeated value:%16ld.",
-};
-
-constexpr kiv::Messages kPermMessages{
-    kM2Small, kM1Small, kM1Large,
-    " ** IPERM(M1:M2) does not contain a permutation of the integers M1 to M2.\n"
-    "    IPERM(I) contains an out-of-range value:\n    I =%16ld, IPERM(I) =%16ld.",
-    " ** IPERM(M1:M2) does not contain a permutation of the integers M1 to M2.\n"
-    "    IPERM contains a repeated value:%16ld.",
-};
+#define KIV_RANK_MESSAGES(M)                                  \
+  KIV_SECTION_MESSAGES(M)                                     \
+  M(out_of_range,                                             \
+    " ** IRANK(M1:M2) does not contain a permutation of the " \
+    "integers M1 to M2.\n"                                    \
+    "    IRANK(I) contains an out-of-range value:\n    I "    \
+    "=%16ld, IRANK(I) =%16ld.")                               \
+  M(repeated,                                                 \
+    " ** IRANK(M1:M2) does not contain a permutation of the " \
+    "integers M1 to M2.\n"                                    \
+    "    IRANK contains a repeated value:%16ld.")
+#define KIV_PERM_MESSAGES(M)                                  \
+  KIV_SECTION_MESSAGES(M)                                     \
+  M(out_of_range,                                             \
+    " ** IPERM(M1:M2) does not contain a permutation of the " \
+    "integers M1 to M2.\n"                                    \
+    "    IPERM(I) contains an out-of-range value:\n    I "    \
+    "=%16ld, IPERM(I) =%16ld.")                               \
+  M(repeated,                                                 \
+    " ** IPERM(M1:M2) does not contain a permutation of the " \
+    "integers M1 to M2.\n"                                    \
+    "    IPERM contains a repeated value:%16ld.")
+KIV_NAMED_MESSAGES(RankMessages, KIV_RANK_MESSAGES);
+KIV_NAMED_MESSAGES(PermMessages, KIV_PERM_MESSAGES);
+constexpr RankMessages kRankMessages;
+constexpr PermMessages kPermMessages;
 
 // Runs WALK on a valid section and reports its outcome with MESSAGES.
 template <class Messages, class F>
@@ -35,8 +43,8 @@ int permutation_routine(const char* name, const Messages& messages, int m1, int 
   kiv::Reporter rep(name, record, record_len);
   if (kiv::sorting::section_ok(rep, messages, m1, m2) && m1 < m2) {
     const Walk w = walk();
-    if (w.ierr == 2) rep.fail(2, messages[3], w.index, w.value);
-    if (w.ierr == 3) rep.fail(3, messages[4], w.value);
+    if (w.ierr == 2) rep.fail(2, messages.out_of_range, w.index, w.value);
+    if (w.ierr == 3) rep.fail(3, messages.repeated, w.value);
   }
   return rep.finish(ifail);
 }

@@ -1,61 +1,57 @@
 // Internal interface of the sorting subsystem: the checks every routine
-// opens with, option letters, and the rank-rearrangement kernel that the
-// sparse storage routines run on several arrays at once.
+// opens with and the rank-rearrangement kernel that the sparse storage
+// routines run on several arrays at once.
 #pragma once
 
-#include <cstddef>
 #include <tuple>
 #include <utility>
 
 #include "frame/errors.hpp"
+#include "frame/option.hpp"
 #include "kiv2.h"
 
 namespace kiv::sorting {
 
 // The three section messages every routine declares first (labels 99999 to
 // 99997), in this order.
-inline constexpr const char* kM2Small = " ** On entry, M2 .lt. 1: M2 =%16ld.";
-inline constexpr const char* kM1Small = " ** On entry, M1 .lt. 1: M1 =%16ld.";
-inline constexpr const char* kM1Large = " ** On entry, M1 .gt. M2:\n    M1 =%16ld, M2 =%16ld.";
+#define KIV_SECTION_MESSAGES(M)                      \
+  M(m2_small, " ** On entry, M2 .lt. 1: M2 =%16ld.") \
+  M(m1_small, " ** On entry, M1 .lt. 1: M1 =%16ld.") \
+  M(m1_large, " ** On entry, M1 .gt. M2:\n    M1 =%16ld, M2 =%16ld.")
 
-// Checks the section M1..M2 against the first three of MESSAGES; false
+// Checks the section M1..M2 against the section messages of MESSAGES; false
 // after reporting a failure (IERR 1).
-template <std::size_t N>
-bool section_ok(Reporter& rep, const Messages<N>& messages, int m1, int m2) {
-  if (m2 < 1) rep.fail(1, messages[0], m2);
-  else if (m1 < 1) rep.fail(1, messages[1], m1);
-  else if (m1 > m2) rep.fail(1, messages[2], m1, m2);
+template <class M>
+bool section_ok(Reporter& rep, const M& messages, int m1, int m2) {
+  if (m2 < 1)
+    rep.fail(1, messages.m2_small, m2);
+  else if (m1 < 1)
+    rep.fail(1, messages.m1_small, m1);
+  else if (m1 > m2)
+    rep.fail(1, messages.m1_large, m1, m2);
   else return true;
   return false;
 }
 
-// The first letter of a character option, upper case; 0 when the option is
-// empty.  Exact letters only: a code 32 away from a letter is no letter.
-inline char option_letter(const char* s, int len) {
-  if (s == nullptr || len < 1) return 0;
-  const char c = *s;
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The first letter of an option as a one-letter text, for messages.
-struct Letter {
-  char text[2];
-  Letter(const char* s, int len) : text{s != nullptr && len > 0 ? *s : '\0', '\0'} {}
-};
+// The older spellings of Option(s, len).letter() and .shown(), for the
+// callers in sparse/ and precon/ that still use them.
+inline char option_letter(const char* s, int len) { return Option(s, len).letter(); }
+inline Option::Shown Letter(const char* s, int len) { return Option(s, len).shown(); }
 
 // The messages of the routines with an ORDER argument (M01CAF, M01DAF).
-inline constexpr Messages kOrderedMessages{
-    kM2Small, kM1Small, kM1Large,
-    " ** On entry, ORDER has an illegal value: ORDER = '%1s'.",
-};
+#define KIV_ORDERED_MESSAGES(M) \
+  KIV_SECTION_MESSAGES(M)       \
+  M(order, " ** On entry, ORDER has an illegal value: ORDER = '%1s'.")
+KIV_NAMED_MESSAGES(OrderedMessages, KIV_ORDERED_MESSAGES);
+inline constexpr OrderedMessages kOrderedMessages;
 
 // The opening checks of those routines: the section, then ORDER (IERR 2).
 // Returns 'A' or 'D', or 0 after reporting a failure.
 inline char ordered_section(Reporter& rep, int m1, int m2, const char* order, int order_len) {
   if (!section_ok(rep, kOrderedMessages, m1, m2)) return 0;
-  const char o = option_letter(order, order_len);
-  if (o == 'A' || o == 'D') return o;
-  rep.fail(2, kOrderedMessages[3], Letter(order, order_len).text);
+  const Option o(order, order_len);
+  if (o.is_one_of("AD")) return o.letter();
+  rep.fail(2, kOrderedMessages.order, o.shown().text);
   return 0;
 }
 

@@ -20,11 +20,13 @@ constexpr double kP[18] = {
     1.081021746966715e-8,  3.212744286269388e-9,  8.515014302985799e-10,
     2.513296398553196e-10, 1.342121568282535e-10, 4.210346761190271e-11};
 
-constexpr kiv::Messages kMessages{" ** On entry, ABS(X) .gt. 1.0: X =%12.4e."};
+#define KIV_S09AB_MESSAGES(M) M(x_large, " ** On entry, ABS(X) .gt. 1.0: X =%12.4e.")
+KIV_NAMED_MESSAGES(S09abMessages, KIV_S09AB_MESSAGES);
+constexpr S09abMessages kMsg;
 
 double arccos(double x, kiv::Reporter& rep) {
   if (std::fabs(x) > 1.0) {
-    rep.fail(1, kMessages[0], x);
+    rep.fail(1, kMsg.x_large, x);
     return 0.0;
   }
   const double s = x * x;

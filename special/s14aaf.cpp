@@ -24,33 +24,34 @@ constexpr double kQ[24] = {
     1.8224316416e-9,        -6.1351395328e-10,     1.2767985664e-10,
     -4.014997504e-11,       4.265607168e-11,       -1.463812096e-11};
 
-constexpr kiv::Messages kMessages{
-    " ** On entry, X is too large and negative: X =%12.4e.",
-    " ** On entry, X is too large: X =%12.4e.",
-    " ** On entry, X is too close to zero: X =%12.4e.",
-    " ** On entry, X is a negative integer: X =%12.4e.",
-};
+#define KIV_S14AA_MESSAGES(M)                                                \
+  M(large_negative, " ** On entry, X is too large and negative: X =%12.4e.") \
+  M(too_large, " ** On entry, X is too large: X =%12.4e.")                   \
+  M(near_zero, " ** On entry, X is too close to zero: X =%12.4e.")           \
+  M(negative_integer, " ** On entry, X is a negative integer: X =%12.4e.")
+KIV_NAMED_MESSAGES(S14aaMessages, KIV_S14AA_MESSAGES);
+constexpr S14aaMessages kMsg;
 
 double gamma(double x, kiv::Reporter& rep) {
   if (std::isnan(x)) return x;  // no threshold applies; NaN in, NaN out
   if (std::fabs(x) > kXbig) {
     if (x < 0.0) {
-      rep.fail(2, kMessages[0], x);
+      rep.fail(2, kMsg.large_negative, x);
       return 0.0;
     }
-    rep.fail(1, kMessages[1], x);
+    rep.fail(1, kMsg.too_large, x);
     return kGbig;
   }
   if (std::fabs(x) <= kXsmall) {
     if (std::fabs(x) < kXminv) {
-      rep.fail(3, kMessages[2], x);
+      rep.fail(3, kMsg.near_zero, x);
       // Both zeros give the positive value: -0.0 is not below zero.
       return x == 0.0 ? 1.0 / kXminv : std::copysign(1.0 / kXminv, x);
     }
     return 1.0 / x;
   }
   if (x < 0.0 && x - (std::trunc(x) - 1.0) == 1.0) {
-    rep.fail(4, kMessages[3], x);
+    rep.fail(4, kMsg.negative_integer, x);
     return kGbig;
   }
 

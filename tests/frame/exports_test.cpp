@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame/export_names.hpp"
 #include "frame/export_table.hpp"
 
 namespace {
@@ -54,6 +55,21 @@ TEST_F(Loaded, FrameAndGammaExportsArePresent) {
   for (const char* name : names) EXPECT_NE(entry_(name), nullptr) << name;
   // The two names of the safe minimum are one routine.
   EXPECT_EQ(entry_("_q48900@0"), entry_("_q54356@0"));
+}
+
+TEST_F(Loaded, CompileTimeNamesAreTheTableRows) {
+  std::size_t n = 0;
+  const kiv::Export* table = kiv::exports(&n);
+  ASSERT_EQ(n, std::size(kiv::kExportNames));
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_STREQ(kiv::kExportNames[i].name, table[i].name) << kiv::kExportNames[i].function;
+  // A function's export name reaches that function; of the two names of
+  // the safe minimum, the first row's.
+  EXPECT_EQ(kiv2_entry(KIV_EXPORT_NAME(S14AAF_HOST)), reinterpret_cast<void*>(&S14AAF_HOST));
+  EXPECT_EQ(kiv2_entry(KIV_EXPORT_NAME(C06PCF)), reinterpret_cast<void*>(&C06PCF));
+  EXPECT_STREQ(KIV_EXPORT_NAME(S14AAF_HOST), "_q26243@8");
+  EXPECT_STREQ(KIV_EXPORT_NAME(SAFE_MINIMUM), "_q48900@0");
+  EXPECT_NE(entry_(KIV_EXPORT_NAME(C06PCF_HOST)), nullptr);
 }
 
 TEST_F(Loaded, OnlyExactNamesResolve) {
