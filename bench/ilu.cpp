@@ -326,15 +326,18 @@ int register_all() {
         kivbench::add(
             ("petsc/" + std::string(restart > 0 ? "rgmres30" : "bicgstab") + "-ilu0/" + tag)
                 .c_str(),
-            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); }, kKernels)
+            [&c, side, restart](benchmark::State& st) { bm_petsc_solve(st, c, side, restart); },
+            kKernels)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
 #endif
       kivbench::add(("kiv/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); }, kKernels)
+                    [&c, side](benchmark::State& st) { bm_triangular(st, c, side, true); },
+                    kKernels)
           ->Unit(benchmark::kMicrosecond);
       kivbench::add(("csr/substitution-ilu1/" + tag).c_str(),
-                                   [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); }, kKernels)
+                    [&c, side](benchmark::State& st) { bm_triangular(st, c, side, false); },
+                    kKernels)
           ->Unit(benchmark::kMicrosecond);
     }
   }
