@@ -13,18 +13,23 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <complex>
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 
+#include "frame/entries.hpp"
+#include "frame/option.hpp"
+#include "frame/scalar.hpp"
+#include "frame/sizes.hpp"
+#include "frame/twins.hpp"
+#include "frame/wrappers.hpp"
+#include "precon/checks.hpp"
+#include "precon/ordering.hpp"
 #include "sorting/sorting.hpp"
-#include "precon/precon.hpp"
+#include "sparse/storage.hpp"
 
 namespace kiv::precon {
 namespace {
-
-using sorting::Letter;
-using sorting::option_letter;
 
 constexpr int kTooLarge = 4;
 constexpr int kNotFinite = 5;
@@ -258,50 +263,34 @@ int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, dou
   return 0;
 }
 
-template <class T>
-struct Names;
-template <>
-struct Names<double> {
-  static constexpr const char* factor = "F11JAF";
-  static constexpr const char* solve = "F11JBF";
-};
-template <>
-struct Names<Complex> {
-  static constexpr const char* factor = "F11JNF";
-  static constexpr const char* solve = "F11JPF";
-};
-
-#define KIV_ICHOL_FACTOR_MESSAGES(SORT)                                                  \
-  Messages {                                                                            \
-    " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.",                          \
-        " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.",                                   \
-        " ** On entry, MIC .ne. 'M' or 'N': MIC = '%s'.",                               \
-        " ** On entry, PSTRAT .ne. 'N', 'U' or 'M': PST  RAT = '%s'.", kNSmall,         \
-        kNnzSmall, kScsNnzLarge, kRowRange, kScsColRange, kOrder, kDuplicate,           \
-        " ** On entry, LIWORK is too small: LIWORK =%16ld.\n"                           \
-        "    Minimum required value of LIWORK =%16ld.",                                 \
-        " ** On entry, a user-supplied value of IPIV lies outside the range [1,N].",    \
-        " ** On entry, a user-supplied value of IPIV is repeated.",                     \
-        " ** The number of non-zero entries in the decomposition is too large.\n"       \
-        "    The decomposition has been terminated before completion.\n"                \
-        "    Either increase LA, or reduce the fill by setting PSTRAT = 'M',\n"         \
-        "    reducing LFILL, or increasing DTOL.",                                      \
-        " ** A serious error has occurred in an internal call to " SORT ".\n"           \
-        "    Check all subroutine calls and array sizes. Seek expert help."             \
-  }
-constexpr auto kFactorMessagesReal = KIV_ICHOL_FACTOR_MESSAGES("F11ZBF");
-constexpr auto kFactorMessagesComplex = KIV_ICHOL_FACTOR_MESSAGES("F11ZPF");
+// The factorisation's messages; SORT names the routine whose checks of
+// symmetric storage the serious-error message blames.
+#define KIV_ICHOL_FACTOR_MESSAGES(M, SORT)                                               \
+  M(la, " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.")                       \
+  M(dtol, " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.")                                  \
+  M(mic, " ** On entry, MIC .ne. 'M' or 'N': MIC = '%s'.")                               \
+  M(pstrat, " ** On entry, PSTRAT .ne. 'N', 'U' or 'M': PST  RAT = '%s'.")               \
+  KIV_SCS_CHECK_ROWS(M, "")                                                               \
+  M(liwork,                                                                               \
+    " ** On entry, LIWORK is too small: LIWORK =%16ld.\n"                                 \
+    "    Minimum required value of LIWORK =%16ld.")                                       \
+  M(ipiv_range, " ** On entry, a user-supplied value of IPIV lies outside the range [1,N].") \
+  M(ipiv_repeat, " ** On entry, a user-supplied value of IPIV is repeated.")              \
+  M(too_large,                                                                            \
+    " ** The number of non-zero entries in the decomposition is too large.\n"             \
+    "    The decomposition has been terminated before completion.\n"                      \
+    "    Either increase LA, or reduce the fill by setting PSTRAT = 'M',\n"               \
+    "    reducing LFILL, or increasing DTOL.")                                            \
+  M(serious,                                                                              \
+    " ** A serious error has occurred in an internal call to " SORT ".\n"                 \
+    "    Check all subroutine calls and array sizes. Seek expert help.")
+#define KIV_ICHOL_FACTOR_REAL(M) KIV_ICHOL_FACTOR_MESSAGES(M, "F11ZBF")
+#define KIV_ICHOL_FACTOR_COMPLEX(M) KIV_ICHOL_FACTOR_MESSAGES(M, "F11ZPF")
+KIV_NAMED_MESSAGES(RealFactorMessages, KIV_ICHOL_FACTOR_REAL);
+KIV_NAMED_MESSAGES(ComplexFactorMessages, KIV_ICHOL_FACTOR_COMPLEX);
 #undef KIV_ICHOL_FACTOR_MESSAGES
-enum {
-  kLaMsg, kDtolMsg, kMicMsg, kPstratMsg, kNMsg, kLiworkMsg = 11, kIpivRange, kIpivRepeat,
-  kTooLargeMsg, kSeriousMsg
-};
-
-template <class T>
-const auto& factor_messages() {
-  if constexpr (std::is_same_v<T, double>) return kFactorMessagesReal;
-  else return kFactorMessagesComplex;
-}
+#undef KIV_ICHOL_FACTOR_REAL
+#undef KIV_ICHOL_FACTOR_COMPLEX
 
 // Moves the entries [bound[0], bound[nb]) of A, IROW, ICOL into their
 // buckets [bound[b], bound[b + 1]) by BUCKET(row), in place.
@@ -415,112 +404,86 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
            const char* mic, double dshift, const char* pstrat, int* ipiv, int* istr,
            int* nnzfac, int* npvmod, int* iwork, int liwork, char* record, int* ifail,
            int mic_len, int pstrat_len, int record_len) {
-  Reporter rep(Names<T>::factor, record, record_len);
-  const auto& msg = factor_messages<T>();
+  Reporter rep(Twin<T>::name.F11JAF, record, record_len);
+  constexpr std::conditional_t<kIsComplex<T>, ComplexFactorMessages, RealFactorMessages> msg{};
   *nnzfac = 0;
   *npvmod = 0;
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  if (static_cast<long long>(la) < 2LL * nnz) return fail(1, kLaMsg, la, nnz);
-  if (lfill < 0 && !(dtol >= 0.0)) return fail(1, kDtolMsg, dtol);
-  const char mi = option_letter(mic, mic_len);
-  if (mi != 'M' && mi != 'N') return fail(1, kMicMsg, Letter(mic, mic_len).text);
-  const char ps = option_letter(pstrat, pstrat_len);
-  if (ps != 'N' && ps != 'U' && ps != 'M') return fail(1, kPstratMsg, Letter(pstrat, pstrat_len).text);
-  if (const auto c = sparse::check_sorted_storage(n, nnz, irow, icol, true); c.code != 0) {
-    report_storage(rep, c, n, nnz, irow, icol, 1, 2,
-                   [&msg](int code) { return msg[kNMsg - 1 + code]; }, true);
-    return rep.finish(ifail);
-  }
-  if (ps == 'U') {
+  if (static_cast<long long>(la) < 2LL * nnz) return rep.finish(ifail, 1, msg.la, la, nnz);
+  if (lfill < 0 && !(dtol >= 0.0)) return rep.finish(ifail, 1, msg.dtol, dtol);
+  const Option mi(mic, mic_len), ps(pstrat, pstrat_len);
+  if (!mi.is_one_of("MN")) return rep.finish(ifail, 1, msg.mic, mi.shown().text);
+  if (!ps.is_one_of("NUM")) return rep.finish(ifail, 1, msg.pstrat, ps.shown().text);
+  if (!sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, true)) return rep.finish(ifail);
+  if (ps.letter() == 'U') {
     const sorting::Walk w = sorting::rearrange(ipiv, 1, n);
-    if (w.ierr != 0) return fail(3, w.ierr == 3 ? kIpivRepeat : kIpivRange);
+    if (w.ierr != 0) return rep.finish(ifail, 3, w.ierr == 3 ? msg.ipiv_repeat : msg.ipiv_range);
   }
   const long long need = liwork_need(n, nnz, la, lfill);
-  if (liwork < need) return fail(1, kLiworkMsg, liwork, clamp_requirement(need));
+  if (liwork < need) return rep.finish(ifail, 1, msg.liwork, liwork, clamp_to_int(need));
   // No message names a non-finite matrix; the serious-error one is the
   // nearest, and the elimination need not run to find it.
-  if (!std::all_of(a, a + nnz, [](T v) { return finite(v); })) return fail(5, kSeriousMsg);
+  if (!std::all_of(a, a + nnz, [](T v) { return finite(v); }))
+    return rep.finish(ifail, 5, msg.serious);
 
   // IWORK: levels (LV - 1 used), true columns (LA - NNZ), then the lists.
   const int lv = lfill >= 0 ? la - 2 * nnz : 0;
   int* level = iwork;
   int* tcol = level + lv;
   int* w = tcol + (la - nnz);
-  const int status = eliminate(n, nnz, a, la, irow, icol, lfill, dtol, mi == 'M' ? 1.0 : 0.0,
-                               dshift, 0.01, ps, ipiv, istr, nnzfac, npvmod, level, lv, tcol, w,
+  const int status = eliminate(n, nnz, a, la, irow, icol, lfill, dtol,
+                               mi.letter() == 'M' ? 1.0 : 0.0, dshift, 0.01, ps.letter(), ipiv, istr, nnzfac, npvmod, level, lv, tcol, w,
                                w + n, w + 2 * n, w + 3 * n, w + 4 * n, w + 5 * n + 1, w + 6 * n + 1);
-  if (status == kTooLarge) return fail(4, kTooLargeMsg);
-  if (status == kNotFinite) return fail(5, kSeriousMsg);
+  if (status == kTooLarge) return rep.finish(ifail, 4, msg.too_large);
+  if (status == kNotFinite) return rep.finish(ifail, 5, msg.serious);
   *nnzfac = finish_factor(n, *nnzfac, a + nnz, irow + nnz, icol + nnz, istr, iwork);
   for (int i = 0; i <= n; ++i) istr[i] += nnz;
   return rep.finish(ifail);
 }
 
-#define KIV_ICHOL_SOLVE_MESSAGES(S)                                                    \
-  Messages {                                                                          \
-    kCheckOption, kNSmall, " ** On entry, ISTR appears to be invalid." S,              \
-        " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n"                            \
-        "    I = %16ld, IROW(I) = %16ld, N = %16ld." S,                                \
-        " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. IROW(I):\n"                      \
-        "    I =%16ld, ICOL(I) =%16ld, IROW(I) =%16ld." S, " ** On entry, A(I) is out of order:\n    I =%16ld." S,        \
-        " ** On entry, the location (IROW(I), ICOL(I)) is a duplicate:\n"             \
-        "    I =%16ld." S,                                                            \
-        " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =%16ld." S,          \
-        " ** On entry, IPIV(I) .lt. 1 or IPIV(I) .gt. N:\n"                           \
-        "    I =%16ld, IPIV(I) =%16ld, N =%16ld." S,                                  \
-        " ** On entry, IPIV(I) is a repeated value:\n    I =%16ld." S                 \
-  }
-constexpr auto kSolveMessagesReal = KIV_ICHOL_SOLVE_MESSAGES(
-    "\n    Check that A, IROW, ICOL, IPIV and ISTR have not been\n"
-    "    corrupted between calls to F11JAF and F11JBF.");
-constexpr auto kSolveMessagesComplex = KIV_ICHOL_SOLVE_MESSAGES(
-    "\n    Check that A, IROW, ICOL, IPIV and ISTR have not been\n"
-    "    corrupted between calls to F11JNF and F11JPF.");
+// The solve's messages; S is the advice that names the routine pair.
+#define KIV_ICHOL_SOLVE_MESSAGES(M, S)                                                   \
+  M(check, KIV_TEXT_CHECK_OPTION) M(n_small, KIV_TEXT_N_SMALL)                           \
+  M(istr_invalid, " ** On entry, ISTR appears to be invalid." S)                         \
+  KIV_SCS_ENTRY_ROWS(M, S)                                                                \
+  M(istr_row, " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =%16ld." S)        \
+  M(ipiv_range,                                                                           \
+    " ** On entry, IPIV(I) .lt. 1 or IPIV(I) .gt. N:\n"                                   \
+    "    I =%16ld, IPIV(I) =%16ld, N =%16ld." S)                                          \
+  M(ipiv_repeat, " ** On entry, IPIV(I) is a repeated value:\n    I =%16ld." S)
+#define KIV_ICHOL_SOLVE_REAL(M) KIV_ICHOL_SOLVE_MESSAGES(M, KIV_TEXT_ICHOL_ADVICE("F11JAF and F11JBF"))
+#define KIV_ICHOL_SOLVE_COMPLEX(M) \
+  KIV_ICHOL_SOLVE_MESSAGES(M, KIV_TEXT_ICHOL_ADVICE("F11JNF and F11JPF"))
+KIV_NAMED_MESSAGES(RealSolveMessages, KIV_ICHOL_SOLVE_REAL);
+KIV_NAMED_MESSAGES(ComplexSolveMessages, KIV_ICHOL_SOLVE_COMPLEX);
 #undef KIV_ICHOL_SOLVE_MESSAGES
-enum {
-  kCheckMsg, kSolveNMsg, kIstrInvalid, kFactorRowMsg, kFactorColMsg, kIstrRowMsg = 7,
-  kIpivRangeMsg, kIpivRepeatMsg
-};
-
-template <class T>
-const auto& solve_messages() {
-  if constexpr (std::is_same_v<T, double>) return kSolveMessagesReal;
-  else return kSolveMessagesComplex;
-}
+#undef KIV_ICHOL_SOLVE_REAL
+#undef KIV_ICHOL_SOLVE_COMPLEX
 
 template <class T>
 int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv, const int* istr,
           const char* check, const T* y, T* x, char* record, int* ifail, int check_len,
           int record_len) {
-  const auto& msg = solve_messages<T>();
-  Reporter rep(Names<T>::solve, record, record_len);
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  const char ck = option_letter(check, check_len);
-  if (ck != 'C' && ck != 'N') return fail(1, kCheckMsg, Letter(check, check_len).text);
-  if (ck == 'C') {
-    if (n < 1) return fail(2, kSolveNMsg, n);
+  constexpr std::conditional_t<kIsComplex<T>, ComplexSolveMessages, RealSolveMessages> msg{};
+  Reporter rep(Twin<T>::name.F11JBF, record, record_len);
+  const Option ck(check, check_len);
+  if (!ck.is_one_of("CN")) return rep.finish(ifail, 1, msg.check, ck.shown().text);
+  if (ck.letter() == 'C') {
+    if (n < 1) return rep.finish(ifail, 2, msg.n_small, n);
     const long long first = istr[0], count = static_cast<long long>(istr[n]) - first;
     if (count < 1 || static_cast<double>(count) > 0.5 * n * (n + 1.0) || first < 1 ||
         first - 1 + count > la)
-      return fail(3, kIstrInvalid);
+      return rep.finish(ifail, 3, msg.istr_invalid);
     const int off = istr[0] - 1;
     const auto c = sparse::check_sorted_storage(n, static_cast<int>(count), irow + off,
                                                 icol + off, true);
     if (c.code != 0) {
-      const int at = off + c.i;
-      if (c.code == 4) return fail(3, kFactorRowMsg, at, irow[at - 1], n);
-      if (c.code == 5) return fail(3, kFactorColMsg, at, icol[at - 1], irow[at - 1]);
-      return fail(3, kFactorRowMsg + c.code - 4, at);
+      sparse::report_entry(rep, msg, c.code, off + c.i, n, irow, icol, 3, true);
+      return rep.finish(ifail);
     }
     for (int k = off; k < istr[n] - 1; ++k) {
       const int r = irow[k];
-      if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1) return fail(3, kIstrRowMsg, r);
+      if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1)
+        return rep.finish(ifail, 3, msg.istr_row, r);
     }
     // Row I ends with its diagonal, at ISTR(I+1)-1, which the solve takes
     // as 1/D: a row that lost it would use an off-diagonal entry instead.
@@ -528,11 +491,12 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
     for (int i = 1; i <= n; ++i) {
       const int end = istr[i];
       if (end <= first || end > istr[n] || irow[end - 2] != i || icol[end - 2] != i)
-        return fail(3, kIstrRowMsg, i + 1);
+        return rep.finish(ifail, 3, msg.istr_row, i + 1);
     }
     for (int i = 0; i < n; ++i)
-      if (!in_range(ipiv[i], n)) return fail(3, kIpivRangeMsg, i + 1, ipiv[i], n);
-    if (const int i = first_repeat(ipiv, n, x); i != 0) return fail(3, kIpivRepeatMsg, i);
+      if (!in_range(ipiv[i], n)) return rep.finish(ifail, 3, msg.ipiv_range, i + 1, ipiv[i], n);
+    if (const int i = first_repeat(ipiv, n, x); i != 0)
+      return rep.finish(ifail, 3, msg.ipiv_repeat, i);
   }
   if (n < 1) return rep.finish(ifail);
 
@@ -540,12 +504,13 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   // its diagonal, every IPIV value and column is kept within 1..N (a
   // column outside reads or writes X(1) and fails the call).
   const int first = istr[0], last = istr[n];
-  if (first < 1 || last < first || last - 1 > la) return fail(3, kIstrInvalid);
+  if (first < 1 || last < first || last - 1 > la) return rep.finish(ifail, 3, msg.istr_invalid);
   for (int i = 0; i < n; ++i)
-    if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last)) return fail(3, kIstrInvalid);
+    if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last))
+      return rep.finish(ifail, 3, msg.istr_invalid);
   for (int i = 0; i < n; ++i) {
     const int g = ipiv[i];
-    if (!in_range(g, n)) return fail(3, kIpivRangeMsg, i + 1, g, n);
+    if (!in_range(g, n)) return rep.finish(ifail, 3, msg.ipiv_range, i + 1, g, n);
     x[i] = y[g - 1];
   }
   bool bad = false;
@@ -571,11 +536,12 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   }
   if (bad) {
     for (int k = first - 1; k < last - 1; ++k)
-      if (!in_range(icol[k], n)) return fail(3, kFactorColMsg, k + 1, icol[k], irow[k]);
+      if (!in_range(icol[k], n))
+        return rep.finish(ifail, 3, msg.col_range, k + 1, icol[k], irow[k]);
   }
   const sorting::Walk w = sorting::rearrange(ipiv, 1, n, x);
-  if (w.ierr == 2) return fail(3, kIpivRangeMsg, w.index, w.value, n);
-  if (w.ierr == 3) return fail(3, kIpivRepeatMsg, first_repeat(ipiv, n, x));
+  if (w.ierr == 2) return rep.finish(ifail, 3, msg.ipiv_range, w.index, w.value, n);
+  if (w.ierr == 3) return rep.finish(ifail, 3, msg.ipiv_repeat, first_repeat(ipiv, n, x));
   return rep.finish(ifail);
 }
 
@@ -585,7 +551,7 @@ int factor_host(const int* n, const int* nnz, T* a, const int* la, int* irow, in
                 const char* pstrat, int* ipiv, int* istr, int* nnzfac, int* npvmod, int* iwork,
                 const int* liwork, int* ifail) {
   return host_call(
-      Names<T>::factor, ifail,
+      Twin<T>::name.F11JAF, ifail,
       [&] {
         POISON_INTEGERS(poison_count(*n, 1), istr);
         POISON_INTEGER(nnzfac);
@@ -602,7 +568,7 @@ template <class T>
 int solve_host(const int* n, const T* a, const int* la, const int* irow, const int* icol,
                int* ipiv, const int* istr, const char* check, const T* y, T* x, int* ifail) {
   return host_call(
-      Names<T>::solve, ifail, [&] { poison(*n, x); },
+      Twin<T>::name.F11JBF, ifail, [&] { poison(*n, x); },
       [&](char* rec) {
         return solve(*n, a, *la, irow, icol, ipiv, istr, check, y, x, rec, ifail, 1,
                      KIV2_RECORD_LEN);
@@ -612,89 +578,36 @@ int solve_host(const int* n, const T* a, const int* la, const int* irow, const i
 }  // namespace
 }  // namespace kiv::precon
 
-extern "C" {
-
-int KIV_CALL F11JAZ(int n, int nnz, double* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, double omega, double dshift, double pivtol, int pstrat,
-                    int* ipiv, int* istr, int* nnzfac, int* npvmod, int* level, int lv,
-                    int* tcol, int* count, int* rowhead, int* colhead, int* nbr, int* heap,
-                    int* heappos, int* spare) {
-  return kiv::precon::eliminate(n, nnz, a, la, irow, icol, lfill, dtol, omega, dshift, pivtol,
-                                pstrat, ipiv, istr, nnzfac, npvmod, level, lv, tcol, count,
-                                rowhead, colhead, nbr, heap, heappos, spare);
-}
-
-int KIV_CALL F11JNZ(int n, int nnz, kiv2_complex* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, double omega, double dshift, double pivtol, int pstrat,
-                    int* ipiv, int* istr, int* nnzfac, int* npvmod, int* level, int lv,
-                    int* tcol, int* count, int* rowhead, int* colhead, int* nbr, int* heap,
-                    int* heappos, int* spare) {
-  return kiv::precon::eliminate(n, nnz, a, la, irow, icol, lfill, dtol, omega, dshift,
-                                pivtol, pstrat, ipiv, istr, nnzfac, npvmod, level, lv, tcol,
-                                count, rowhead, colhead, nbr, heap, heappos, spare);
-}
-
-int KIV_CALL F11JAF(int n, int nnz, double* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, const char* mic, double dshift, const char* pstrat, int* ipiv,
-                    int* istr, int* nnzfac, int* npvmod, int* iwork, int liwork, char* record,
-                    int* ifail, int mic_len, int pstrat_len, int record_len) {
-  return kiv::precon::factor(n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat, ipiv,
-                             istr, nnzfac, npvmod, iwork, liwork, record, ifail, mic_len,
-                             pstrat_len, record_len);
-}
-
-int KIV_CALL F11JNF(int n, int nnz, kiv2_complex* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, const char* mic, double dshift, const char* pstrat, int* ipiv,
-                    int* istr, int* nnzfac, int* npvmod, int* iwork, int liwork, char* record,
-                    int* ifail, int mic_len, int pstrat_len, int record_len) {
-  return kiv::precon::factor(n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat,
-                             ipiv, istr, nnzfac, npvmod, iwork, liwork, record, ifail, mic_len,
-                             pstrat_len, record_len);
-}
-
-int KIV_CALL F11JBF(int n, const double* a, int la, const int* irow, const int* icol, int* ipiv,
-                    const int* istr, const char* check, const double* y, double* x,
-                    char* record, int* ifail, int check_len, int record_len) {
-  return kiv::precon::solve(n, a, la, irow, icol, ipiv, istr, check, y, x, record, ifail,
-                            check_len, record_len);
-}
-
-int KIV_CALL F11JPF(int n, const kiv2_complex* a, int la, const int* irow, const int* icol,
-                    int* ipiv, const int* istr, const char* check, const kiv2_complex* y,
-                    kiv2_complex* x, char* record, int* ifail, int check_len, int record_len) {
-  return kiv::precon::solve(n, a, la, irow, icol, ipiv, istr, check, y, x, record,
-                            ifail, check_len, record_len);
-}
-
-int KIV_CALL F11JAF_HOST(const int* n, const int* nnz, double* a, const int* la, int* irow,
-                         int* icol, const int* lfill, const double* dtol, const char* mic,
-                         const double* dshift, const char* pstrat, int* ipiv, int* istr,
-                         int* nnzfac, int* npvmod, int* iwork, const int* liwork, int* ifail,
-                         int, int) {
-  return kiv::precon::factor_host(n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat,
-                                  ipiv, istr, nnzfac, npvmod, iwork, liwork, ifail);
-}
-
-int KIV_CALL F11JNF_HOST(const int* n, const int* nnz, kiv2_complex* a, const int* la,
-                         int* irow, int* icol, const int* lfill, const double* dtol,
-                         const char* mic, const double* dshift, const char* pstrat, int* ipiv,
-                         int* istr, int* nnzfac, int* npvmod, int* iwork, const int* liwork,
-                         int* ifail, int, int) {
-  return kiv::precon::factor_host(n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift,
-                                  pstrat, ipiv, istr, nnzfac, npvmod, iwork, liwork, ifail);
-}
-
-int KIV_CALL F11JBF_HOST(const int* n, const double* a, const int* la, const int* irow,
-                         const int* icol, int* ipiv, const int* istr, const char* check,
-                         const double* y, double* x, int* ifail, int) {
-  return kiv::precon::solve_host(n, a, la, irow, icol, ipiv, istr, check, y, x, ifail);
-}
-
-int KIV_CALL F11JPF_HOST(const int* n, const kiv2_complex* a, const int* la, const int* irow,
-                         const int* icol, int* ipiv, const int* istr, const char* check,
-                         const kiv2_complex* y, kiv2_complex* x, int* ifail, int) {
-  return kiv::precon::solve_host(n, a, la, irow, icol, ipiv, istr, check, y, x,
-                                 ifail);
-}
-
-}  // extern "C"
+KIV_TWIN_ENTRIES(int, F11JAZ, F11JNZ, kiv::precon::eliminate,
+                 (int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
+                  double omega, double dshift, double pivtol, int pstrat, int* ipiv, int* istr,
+                  int* nnzfac, int* npvmod, int* level, int lv, int* tcol, int* count,
+                  int* rowhead, int* colhead, int* nbr, int* heap, int* heappos, int* spare),
+                 (n, nnz, a, la, irow, icol, lfill, dtol, omega, dshift, pivtol, pstrat, ipiv,
+                  istr, nnzfac, npvmod, level, lv, tcol, count, rowhead, colhead, nbr, heap,
+                  heappos, spare))
+KIV_TWIN_ENTRIES(int, F11JAF, F11JNF, kiv::precon::factor,
+                 (int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
+                  const char* mic, double dshift, const char* pstrat, int* ipiv, int* istr,
+                  int* nnzfac, int* npvmod, int* iwork, int liwork, char* record, int* ifail,
+                  int mic_len, int pstrat_len, int record_len),
+                 (n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat, ipiv, istr, nnzfac,
+                  npvmod, iwork, liwork, record, ifail, mic_len, pstrat_len, record_len))
+KIV_TWIN_ENTRIES(int, F11JBF, F11JPF, kiv::precon::solve,
+                 (int n, const T* a, int la, const int* irow, const int* icol, int* ipiv,
+                  const int* istr, const char* check, const T* y, T* x, char* record, int* ifail,
+                  int check_len, int record_len),
+                 (n, a, la, irow, icol, ipiv, istr, check, y, x, record, ifail, check_len,
+                  record_len))
+KIV_TWIN_ENTRIES(int, F11JAF_HOST, F11JNF_HOST, kiv::precon::factor_host,
+                 (const int* n, const int* nnz, T* a, const int* la, int* irow, int* icol,
+                  const int* lfill, const double* dtol, const char* mic, const double* dshift,
+                  const char* pstrat, int* ipiv, int* istr, int* nnzfac, int* npvmod, int* iwork,
+                  const int* liwork, int* ifail, int, int),
+                 (n, nnz, a, la, irow, icol, lfill, dtol, mic, dshift, pstrat, ipiv, istr, nnzfac,
+                  npvmod, iwork, liwork, ifail))
+KIV_TWIN_ENTRIES(int, F11JBF_HOST, F11JPF_HOST, kiv::precon::solve_host,
+                 (const int* n, const T* a, const int* la, const int* irow, const int* icol,
+                  int* ipiv, const int* istr, const char* check, const T* y, T* x, int* ifail,
+                  int),
+                 (n, a, la, irow, icol, ipiv, istr, check, y, x, ifail))
