@@ -24,12 +24,13 @@
 
 // Each entry sits in a namespace of its own that names T; a function with
 // C linkage is the same function in every namespace, so the entry defines
-// the one kiv2.h declares.
+// the one kiv2.h declares.  The definition repeats KIV_API: a definition
+// inside a namespace takes the default hidden visibility otherwise.
 #define KIV_TWIN_ENTRIES(RET, REAL, CPLX, BODY, PARAMS, ARGS)  \
   KIV_ENTRY_FOR_(double, RET, REAL, BODY, PARAMS, ARGS)        \
   KIV_ENTRY_FOR_(kiv2_complex, RET, CPLX, BODY, PARAMS, ARGS)
 #define KIV_ENTRY_FOR_(SCALAR, RET, NAME, BODY, PARAMS, ARGS)  \
   namespace kiv::entries::NAME##_ {                            \
   using T = SCALAR;                                            \
-  extern "C" RET KIV_CALL NAME PARAMS { return BODY(KIV_UNPAREN ARGS); } \
+  KIV_API RET KIV_CALL NAME PARAMS { return BODY(KIV_UNPAREN ARGS); }   \
   }

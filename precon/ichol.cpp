@@ -45,105 +45,86 @@ T towards(const T* a, int q, int r, int p) {
 }
 
 
-// Steps 1-6 of the factorisation on checked arguments.  COUNT(k) is the
-// Markowitz count of a live index and minus its step once eliminated;
-// ISTR serves as the marker: for a neighbour c of the pivot, +-(position
-// of its pair with the pivot), negative once met in the current row.
-// On return (0) positions NNZ+1..NNZ+NNZFAC hold the renumbered, unsorted
-// factor and IPIV the elimination order; kTooLarge when it does not fit,
-// kNotFinite when a pivot, its inverse or a factor entry is not finite (an
-// infinite pivot would invert to a zero that the final sort drops, leaving
-// its row without a diagonal).
+// The live indices in Markowitz order: the fewest entries first, then the
+// larger |diagonal|, then the smaller index (a NaN diagonal falls through
+// to the index).
 template <class T>
-int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
-              double omega, double dshift, double pivtol, int pstrat, int* ipiv, int* mark,
-              int* nnzfac, int* npvmod, int* level, int lv, int* tcol, int* count, int* rowhead,
-              int* colhead, int* nbr, int* heap, int* heappos, int* /*spare*/) {
-  // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int.
-  const int limit = std::min(la, INT_MAX - 1);
-  int ndiag = 0;
-  for (int k = 0; k < nnz; ++k) ndiag += irow[k] == icol[k];
-  *nnzfac = 0;
-  *npvmod = 0;
-  const long long need = static_cast<long long>(nnz) + n + (nnz - ndiag);
-  if (need > limit) {
-    *nnzfac = static_cast<int>(std::min<long long>(need - nnz, INT_MAX));
-    return kTooLarge;
-  }
-  T* d = a + nnz;  // d[k - 1]: the diagonal of index k
-  const int base = 2 * nnz;  // the first position with a level slot
-  std::fill(d, d + n, T{});
-  std::fill(rowhead, rowhead + n, 0);
-  std::fill(colhead, colhead + n, 0);
-  std::fill(mark, mark + n, 0);
-  int used = nnz + n;
-  // The copy with its row chains, in order of rows and columns.
-  for (int k = 0, tail = 0, last_row = 0; k < nnz; ++k) {
-    const int r = irow[k], c = icol[k];
-    if (r == c) {
-      d[r - 1] = a[k];
-      continue;
-    }
-    const int q = used++;
-    a[q] = a[k];
-    tcol[q - nnz] = c;
-    irow[q] = -r;
-    if (q >= base && lfill >= 0 && q - base < lv) level[q - base] = 0;
-    if (r != last_row) rowhead[r - 1] = q + 1;
-    else irow[tail] = q + 1;
-    tail = q;
-    last_row = r;
-  }
-  // Column chains in increasing row: built backwards.
-  for (int q = used - 1; q >= nnz + n; --q) {
-    const int c = tcol[q - nnz];
-    icol[q] = colhead[c - 1];
-    colhead[c - 1] = q + 1;
-  }
-  for (int k = 0; k < n; ++k) {
-    d[k] *= 1.0 + dshift;
-    irow[nnz + k] = icol[nnz + k] = 0;
-    tcol[k] = k + 1;
-  }
-  auto level_of = [&](int q) { return q < base ? 0 : level[q - base]; };
-  auto row_of = [&](int q) {
-    while (irow[q] > 0) q = irow[q] - 1;
-    return -irow[q];
-  };
-
-  const bool markowitz = pstrat == 'M';
-  if (markowitz) {
-    std::fill(count, count + n, 1);
-    for (int q = nnz + n; q < used; ++q) ++count[tcol[q - nnz] - 1];
-    for (int k = 0; k < nnz; ++k) count[irow[k] - 1] += irow[k] != icol[k];
-  } else {
-    std::fill(count, count + n, 0);
-    if (pstrat == 'N') std::iota(ipiv, ipiv + n, 1);
-  }
-  auto live = [&](int v) { return count[v - 1] >= 0; };
-  // The live indices in Markowitz order: the fewest entries first, then
-  // the larger |diagonal|, then the smaller index (a NaN diagonal falls
-  // through to the index).  Counts and diagonals change as the elimination
-  // goes; each change re-places its index.
-  IndexHeap order(markowitz ? n : 0, heap, heappos, [count, d](int a, int b) {
+struct MarkowitzOrder {
+  const int* count;
+  const T* d;
+  bool operator()(int a, int b) const {
     if (count[a - 1] != count[b - 1]) return count[a - 1] < count[b - 1];
     const double ma = magnitude(d[a - 1]), mb = magnitude(d[b - 1]);
     if (ma != mb && !std::isnan(ma) && !std::isnan(mb)) return ma > mb;
     return a < b;
-  });
+  }
+};
 
-  for (int i = 1; i <= n; ++i) {
-    int p;
-    if (markowitz) {
-      p = order.pop();
-      ipiv[i - 1] = p;
-    } else {
-      p = ipiv[i - 1];
+// One elimination in progress (see eliminate below for its storage): the
+// arrays, the options, and the working copy's diagonal D.
+template <class T>
+struct Elimination {
+  int n, nnz;
+  T* a;
+  int *irow, *icol;
+  int lfill, lv;
+  double dtol, omega;
+  int *mark, *level, *tcol, *count, *rowhead, *colhead, *nbr;
+  int limit;       // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int
+  T* d;            // d[k - 1]: the diagonal of index k
+  bool markowitz;  // COUNT holds Markowitz counts, kept in a heap
+  int base = 2 * nnz;  // the first position with a level slot
+  int used = nnz + n;  // the next free position, 0-based
+  int nn = 0;          // the neighbours of the pivot, in NBR
+
+  int level_of(int q) const { return q < base ? 0 : level[q - base]; }
+  int row_of(int q) const {
+    while (irow[q] > 0) q = irow[q] - 1;
+    return -irow[q];
+  }
+  bool live(int v) const { return count[v - 1] >= 0; }
+
+  // Moves the off-diagonal entries behind the N diagonals with their row
+  // chains (in order of rows and columns), builds the column chains and
+  // shifts the diagonal by DSHIFT.
+  void copy_matrix(double dshift) {
+    std::fill(d, d + n, T{});
+    std::fill(rowhead, rowhead + n, 0);
+    std::fill(colhead, colhead + n, 0);
+    std::fill(mark, mark + n, 0);
+    for (int k = 0, tail = 0, last_row = 0; k < nnz; ++k) {
+      const int r = irow[k], c = icol[k];
+      if (r == c) {
+        d[r - 1] = a[k];
+        continue;
+      }
+      const int q = used++;
+      a[q] = a[k];
+      tcol[q - nnz] = c;
+      irow[q] = -r;
+      if (q >= base && lfill >= 0 && q - base < lv) level[q - base] = 0;
+      if (r != last_row) rowhead[r - 1] = q + 1;
+      else irow[tail] = q + 1;
+      tail = q;
+      last_row = r;
     }
-    count[p - 1] = -i;
-
-    // The neighbours: column chain of P first, then its row chain.
-    int nn = 0;
+    // Column chains in increasing row: built backwards.
+    for (int q = used - 1; q >= nnz + n; --q) {
+      const int c = tcol[q - nnz];
+      icol[q] = colhead[c - 1];
+      colhead[c - 1] = q + 1;
+    }
+    for (int k = 0; k < n; ++k) {
+      d[k] *= 1.0 + dshift;
+      irow[nnz + k] = icol[nnz + k] = 0;
+      tcol[k] = k + 1;
+    }
+  }
+  // The live neighbours of pivot P in NBR, the column chain of P first,
+  // then its row chain, each marked with the position of its pair with P;
+  // returns the sum of their magnitudes.
+  double gather_neighbours(int p) {
+    nn = 0;
     double s = 0.0;
     for (int q = colhead[p - 1]; q != 0; q = icol[q - 1]) {
       const int r = row_of(q - 1);
@@ -159,107 +140,178 @@ int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, dou
       mark[r - 1] = q;
       s += magnitude(a[q - 1]);
     }
+    return s;
+  }
 
-    T& dp = d[p - 1];
+  // Appends the fill F at (R, C) to row R (after TAIL, -1 for none) and
+  // column C; false when the arrays are full.
+  bool append_fill(T f, int r, int c, int lev, int& tail) {
+    if (used >= limit) return false;
+    const int q = used++;
+    a[q] = f;
+    tcol[q - nnz] = c;
+    if (lfill >= 0 && q >= base) level[q - base] = lev;
+    irow[q] = -r;
+    if (tail < 0) rowhead[r - 1] = q + 1;
+    else irow[tail] = q + 1;
+    tail = q;
+    icol[q] = colhead[c - 1];
+    colhead[c - 1] = q + 1;
+    return true;
+  }
+
+  // Eliminates pivot P with diagonal DP from neighbour R: the entries
+  // (R, C) it has with the other neighbours C, then its diagonal, then
+  // fill where it has none, kept or dropped into the diagonals.  False
+  // when the arrays are full.
+  template <class Order>
+  bool update_neighbour(int p, const T& dp, int r, Order& order) {
+    const int qrp = mark[r - 1] - 1;
+    const T arp = towards(a, qrp, r, p);
+    const T l = arp / dp;
+    if (markowitz) --count[r - 1];
+    int tail = -1;
+    for (int q = rowhead[r - 1]; q > 0;) {
+      const int at = q - 1;
+      const int c = tcol[at - nnz];
+      if (const int m = mark[c - 1]; m > 0) {
+        a[at] -= mul(l, conj(towards(a, m - 1, c, p)));
+        mark[c - 1] = -m;
+      }
+      tail = at;
+      q = irow[at];
+    }
+    d[r - 1] -= mul(l, conj(arp));
+    // Fill (r, c) for the neighbours c < r without an entry.
+    const int lrp = lfill >= 0 ? level_of(qrp) : 0;
+    for (int jc = 0; jc < nn; ++jc) {
+      const int c = nbr[jc];
+      const int m = mark[c - 1];
+      if (c >= r || m < 0) continue;
+      const T f = -mul(l, conj(towards(a, m - 1, c, p)));
+      const int lev = lfill >= 0 ? std::max(lrp, level_of(m - 1)) + 1 : 0;
+      const bool keep = lfill >= 0
+                            ? lev <= lfill
+                            : magnitude(f) >= dtol * std::sqrt(magnitude(d[r - 1] * d[c - 1]));
+      if (!keep) {
+        // The real part only: D stays real, so the factor stays
+        // Hermitian (for real matrices this is all of f).
+        d[r - 1] += omega * std::real(f);
+        d[c - 1] += omega * std::real(f);
+        if (markowitz && omega != 0.0) order.update(c);
+        continue;
+      }
+      if (!append_fill(f, r, c, lev, tail)) return false;
+      // The pair exists now: a later neighbour r' meets it as (r, c)
+      // only from row r' = r, which is done.
+      if (markowitz) {
+        ++count[r - 1];
+        ++count[c - 1];
+        order.update(c);
+      }
+    }
+    for (int jc = 0; jc < nn; ++jc) mark[nbr[jc] - 1] = std::abs(mark[nbr[jc] - 1]);
+    if (markowitz) order.update(r);
+    return true;
+  }
+
+  // Renumbers by step; the pair (r, c) holds (l d)(r, c) of its later
+  // index against its earlier one, so it is scaled by the inverted
+  // diagonal of the earlier index.  False when a value is not finite.
+  bool renumber() {
+    for (int k = 0; k < n; ++k) {
+      if (!finite(d[k])) return false;
+      d[k] = T(1.0) / d[k];
+      if (!finite(d[k])) return false;
+      irow[nnz + k] = icol[nnz + k] = -count[k];
+    }
+    for (int r = 1; r <= n; ++r) {
+      for (int q = rowhead[r - 1]; q > 0;) {
+        const int at = q - 1;
+        q = irow[at];
+        const int c = tcol[at - nnz];
+        const int sr = -count[r - 1], sc = -count[c - 1];
+        if (sr > sc) {
+          a[at] = mul(a[at], d[c - 1]);
+          irow[at] = sr;
+          icol[at] = sc;
+        } else {
+          a[at] = mul(conj(a[at]), d[r - 1]);
+          irow[at] = sc;
+          icol[at] = sr;
+        }
+        if (!finite(a[at])) return false;
+      }
+    }
+    return true;
+  }
+};
+
+// Steps 1-6 of the factorisation on checked arguments.  COUNT(k) is the
+// Markowitz count of a live index and minus its step once eliminated;
+// ISTR serves as the marker: for a neighbour c of the pivot, +-(position
+// of its pair with the pivot), negative once met in the current row.
+// On return (0) positions NNZ+1..NNZ+NNZFAC hold the renumbered, unsorted
+// factor and IPIV the elimination order; kTooLarge when it does not fit,
+// kNotFinite when a pivot, its inverse or a factor entry is not finite (an
+// infinite pivot would invert to a zero that the final sort drops, leaving
+// its row without a diagonal).
+template <class T>
+int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
+              double omega, double dshift, double pivtol, int pstrat, int* ipiv, int* mark,
+              int* nnzfac, int* npvmod, int* level, int lv, int* tcol, int* count, int* rowhead,
+              int* colhead, int* nbr, int* heap, int* heappos, int* /*spare*/) {
+  const int limit = std::min(la, INT_MAX - 1);
+  int ndiag = 0;
+  for (int k = 0; k < nnz; ++k) ndiag += irow[k] == icol[k];
+  *nnzfac = 0;
+  *npvmod = 0;
+  const long long need = static_cast<long long>(nnz) + n + (nnz - ndiag);
+  if (need > limit) {
+    *nnzfac = static_cast<int>(std::min<long long>(need - nnz, INT_MAX));
+    return kTooLarge;
+  }
+  Elimination<T> e{n,    nnz,     a,       irow,  icol,  lfill,    lv,      dtol,   omega,
+                   mark, level,   tcol,    count, rowhead, colhead, nbr,    limit,  a + nnz,
+                   pstrat == 'M'};
+  e.copy_matrix(dshift);
+  if (e.markowitz) {
+    std::fill(count, count + n, 1);
+    for (int q = nnz + n; q < e.used; ++q) ++count[tcol[q - nnz] - 1];
+    for (int k = 0; k < nnz; ++k) count[irow[k] - 1] += irow[k] != icol[k];
+  } else {
+    std::fill(count, count + n, 0);
+    if (pstrat == 'N') std::iota(ipiv, ipiv + n, 1);
+  }
+  // Counts and diagonals change as the elimination goes; each change
+  // re-places its index.
+  IndexHeap order(e.markowitz ? n : 0, heap, heappos, MarkowitzOrder<T>{count, e.d});
+
+  for (int i = 1; i <= n; ++i) {
+    int p;
+    if (e.markowitz) {
+      p = order.pop();
+      ipiv[i - 1] = p;
+    } else {
+      p = ipiv[i - 1];
+    }
+    count[p - 1] = -i;
+    const double s = e.gather_neighbours(p);
+    T& dp = e.d[p - 1];
     if (!(std::real(dp) > pivtol * s) && !std::isnan(std::real(dp))) {
       dp = T(s > 0.0 ? s : 1.0);
       ++*npvmod;
     }
-
-    for (int j = 0; j < nn; ++j) {
-      const int r = nbr[j];
-      const int qrp = mark[r - 1] - 1;
-      const T arp = towards(a, qrp, r, p);
-      const T l = arp / dp;
-      if (markowitz) --count[r - 1];
-      // Existing entries (r, c) with c a neighbour.
-      int tail = -1;
-      for (int q = rowhead[r - 1]; q > 0;) {
-        const int at = q - 1;
-        const int c = tcol[at - nnz];
-        if (const int m = mark[c - 1]; m > 0) {
-          a[at] -= mul(l, conj(towards(a, m - 1, c, p)));
-          mark[c - 1] = -m;
-        }
-        tail = at;
-        q = irow[at];
+    for (int j = 0; j < e.nn; ++j) {
+      if (!e.update_neighbour(p, dp, nbr[j], order)) {
+        *nnzfac = e.used - nnz + 1;
+        return kTooLarge;
       }
-      d[r - 1] -= mul(l, conj(arp));
-      // Fill (r, c) for the neighbours c < r without an entry.
-      const int lrp = lfill >= 0 ? level_of(qrp) : 0;
-      for (int jc = 0; jc < nn; ++jc) {
-        const int c = nbr[jc];
-        const int m = mark[c - 1];
-        if (c >= r || m < 0) continue;
-        const T f = -mul(l, conj(towards(a, m - 1, c, p)));
-        const int lev = lfill >= 0 ? std::max(lrp, level_of(m - 1)) + 1 : 0;
-        const bool keep = lfill >= 0
-                              ? lev <= lfill
-                              : magnitude(f) >= dtol * std::sqrt(magnitude(d[r - 1] * d[c - 1]));
-        if (!keep) {
-          // The real part only: D stays real, so the factor stays
-          // Hermitian (for real matrices this is all of f).
-          d[r - 1] += omega * std::real(f);
-          d[c - 1] += omega * std::real(f);
-          if (markowitz && omega != 0.0) order.update(c);
-          continue;
-        }
-        if (used >= limit) {
-          *nnzfac = used - nnz + 1;
-          return kTooLarge;
-        }
-        const int q = used++;
-        a[q] = f;
-        tcol[q - nnz] = c;
-        if (lfill >= 0 && q >= base) level[q - base] = lev;
-        irow[q] = -r;
-        if (tail < 0) rowhead[r - 1] = q + 1;
-        else irow[tail] = q + 1;
-        tail = q;
-        icol[q] = colhead[c - 1];
-        colhead[c - 1] = q + 1;
-        // The pair exists now: a later neighbour r' meets it as (r, c)
-        // only from row r' = r, which is done.
-        if (markowitz) {
-          ++count[r - 1];
-          ++count[c - 1];
-          order.update(c);
-        }
-      }
-      for (int jc = 0; jc < nn; ++jc) mark[nbr[jc] - 1] = std::abs(mark[nbr[jc] - 1]);
-      if (markowitz) order.update(r);
     }
-    for (int j = 0; j < nn; ++j) mark[nbr[j] - 1] = 0;
+    for (int j = 0; j < e.nn; ++j) mark[nbr[j] - 1] = 0;
   }
-
-  // Renumber by step; the pair (r, c) holds (l d)(r, c) of its later
-  // index against its earlier one, so it is scaled by the inverted
-  // diagonal of the earlier index.
-  for (int k = 0; k < n; ++k) {
-    if (!finite(d[k])) return kNotFinite;
-    d[k] = T(1.0) / d[k];
-    if (!finite(d[k])) return kNotFinite;
-    irow[nnz + k] = icol[nnz + k] = -count[k];
-  }
-  for (int r = 1; r <= n; ++r) {
-    for (int q = rowhead[r - 1]; q > 0;) {
-      const int at = q - 1;
-      q = irow[at];
-      const int c = tcol[at - nnz];
-      const int sr = -count[r - 1], sc = -count[c - 1];
-      if (sr > sc) {
-        a[at] = mul(a[at], d[c - 1]);
-        irow[at] = sr;
-        icol[at] = sc;
-      } else {
-        a[at] = mul(conj(a[at]), d[r - 1]);
-        irow[at] = sc;
-        icol[at] = sr;
-      }
-      if (!finite(a[at])) return kNotFinite;
-    }
-  }
-  *nnzfac = used - nnz;
+  if (!e.renumber()) return kNotFinite;
+  *nnzfac = e.used - nnz;
   return 0;
 }
 

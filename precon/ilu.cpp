@@ -27,169 +27,154 @@ namespace {
 
 constexpr int kTooLarge = 4;
 
-// The elimination: every row of the factor, in pivot order, with its fill,
-// compensation and pivot; see the header comment for the working storage.
-// IWORK's parts: ROWSTART (N+1) the input row starts, COLHEAD (N) the
-// heads of the per-column lists of input entries, COUNT (N) the entries
-// per row, HEAP (N+1) and HEAPPOS (N) the row heap, SPARE (N) unused,
-// STEP (N) the step at which each column became a pivot column.  Returns 0
-// or kTooLarge; the input IROW is intact on every return.
-template <class T>
-int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double tau_drop,
-              double tau_pivot, double omega, int pstrat, int* ipivp, int* ipivq, int* istr,
-              int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead, int* count,
-              int* heap, int* heappos, int* /*spare*/, int* step) {
-  // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int.
-  const int limit = std::min(la, INT_MAX - 1);
-  std::fill(count, count + n, 0);
-  for (int k = 0; k < nnz; ++k) ++count[irow[k] - 1];
-  rowstart[0] = 1;
-  for (int r = 0; r < n; ++r) rowstart[r + 1] = rowstart[r] + count[r];
+// The rows complete pivoting has not chosen yet, in the order it takes
+// them: the lowest count first, then the smallest row.
+struct FewestEntries {
+  const int* count;
+  bool operator()(int a, int b) const {
+    return count[a - 1] < count[b - 1] || (count[a - 1] == count[b - 1] && a < b);
+  }
+};
 
-  if (pstrat == 'N' || pstrat == 'P') std::iota(ipivp, ipivp + n, 1);
-  if (pstrat == 'N') std::iota(ipivq, ipivq + n, 1);
-  const bool complete = pstrat == 'C';
-  if (complete) {
-    // Column lists threaded through the input's IROW, restored at the end.
-    std::fill(colhead, colhead + n, 0);
-    for (int k = nnz - 1; k >= 0; --k) {
-      irow[k] = colhead[icol[k] - 1];
-      colhead[icol[k] - 1] = k + 1;
+// One elimination in progress (see eliminate below for its storage): the
+// arrays, the options, and where the factor has got to.
+template <class T>
+struct Elimination {
+  int n, nnz;
+  T* a;
+  int *irow, *icol;
+  int lfill;
+  double tau_drop, tau_pivot, omega;
+  int pstrat;
+  int *ipivp, *ipivq, *istr, *idiag, *npvmod, *rowstart, *colhead, *count, *step;
+  IndexHeap<FewestEntries> rows;
+  bool complete;
+  int limit;                  // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int
+  int unpivoted = n + 1;      // the step of a column not yet pivotal
+  int used = nnz;             // the next free position, 0-based
+  int lowest_free = 1;        // the smallest column that may still be unpivoted
+  bool restarted = false;     // a row was rebuilt with all its fill
+
+  // Appends V in column COL at fill level LEVEL to the row being built;
+  // false when the arrays are full.
+  bool append(T v, int col, int level) {
+    if (used >= limit) return false;
+    a[used] = v;
+    icol[used] = col;
+    irow[used] = level;
+    idiag[col - 1] = ++used;
+    return true;
+  }
+
+  // The row that becomes pivot row I.
+  int choose_row(int i) {
+    if (!complete) return ipivp[i - 1];
+    const int r = rows.pop();
+    count[r - 1] = unpivoted;
+    ipivp[i - 1] = r;
+    return r;
+  }
+
+  // Copies input row R behind the factor, then applies the earlier pivot
+  // rows in increasing step, fill included; S gathers what was dropped.
+  // RECOMPUTE keeps all fill.  False when the arrays are full.
+  bool gather_row(int i, int r, int row0, bool recompute, T& s) {
+    for (int k = rowstart[r - 1] - 1; k < rowstart[r] - 1; ++k)
+      if (!append(a[k], icol[k], 0)) return false;
+    for (int last = 0;;) {
+      int kbest = i, pbest = -1;
+      for (int p = row0; p < used; ++p) {
+        const int st = step[icol[p] - 1];
+        if (st > last && st < kbest) {
+          kbest = st;
+          pbest = p;
+        }
+      }
+      if (pbest < 0) return true;
+      const T l = a[pbest];
+      const int level = irow[pbest];
+      for (int q = istr[kbest - 1] - 1, end = istr[kbest] - 1; q < end; ++q) {
+        const int j = icol[q];
+        if (step[j - 1] <= kbest) continue;
+        const T v = mul(l, a[q]);
+        if (const int at = idiag[j - 1]; at != 0) {
+          a[at - 1] -= v;
+          continue;
+        }
+        const int fill = std::max(level, irow[q]) + 1;
+        const bool keep = recompute || (lfill >= 0 ? fill <= lfill : magnitude(v) >= tau_drop);
+        if (!keep) s -= v;
+        else if (!append(-v, j, fill)) return false;
+      }
+      last = kbest;
     }
   }
-  // The rows complete pivoting has not chosen yet: the smallest row of the
-  // lowest count on top; a count that drops moves its row up.
-  IndexHeap rows(complete ? n : 0, heap, heappos, [count](int a, int b) {
-    return count[a - 1] < count[b - 1] || (count[a - 1] == count[b - 1] && a < b);
-  });
-  auto restore_irow = [&] {
-    if (!complete) return;
-    for (int r = 0; r < n; ++r) std::fill(irow + rowstart[r] - 1, irow + rowstart[r + 1] - 1, r + 1);
-  };
 
-  const int unpivoted = n + 1;
-  std::fill(step, step + n, unpivoted);
-  std::fill(idiag, idiag + n, 0);
-  *nnzfac = 0;
-  *npvmod = 0;
-  bool restarted = false;
-  int lowest_free = 1;  // the smallest column that may still be unpivoted
-  int used = nnz;       // the next free position, 0-based
-
-  for (int i = 1; i <= n; ++i) {
-    int r;
-    if (complete) {
-      r = rows.pop();
-      count[r - 1] = unpivoted;
-      ipivp[i - 1] = r;
-    } else {
-      r = ipivp[i - 1];
+  // The position of the pivot of row I (built from ROW0) and its value
+  // CAND with the compensation S, or -1: the prescribed column, or the
+  // largest unpivoted entry.
+  int choose_pivot(int i, int row0, T s, T& cand) const {
+    int pp = -1;
+    if (pstrat == 'N' || pstrat == 'U') {
+      if (const int at = idiag[ipivq[i - 1] - 1]; at != 0) {
+        pp = at - 1;
+        cand = s + a[pp];
+      }
+      return pp;
     }
-    const int row0 = used;
-    istr[i - 1] = row0 + 1;
-    bool recompute = false;
-    int pp = -1;  // position of the pivot
-    for (;;) {
-      auto append = [&](T v, int col, int level) {
-        if (used >= limit) return false;
-        a[used] = v;
-        icol[used] = col;
-        irow[used] = level;
-        idiag[col - 1] = ++used;
-        return true;
-      };
-      bool full = false;
-      for (int k = rowstart[r - 1] - 1; k < rowstart[r] - 1 && !full; ++k)
-        full = !append(a[k], icol[k], 0);
+    double best = -1.0;
+    for (int p = row0; p < used; ++p) {
+      if (step[icol[p] - 1] != unpivoted) continue;
+      const double m = magnitude(s + a[p]);
+      if (m > best) {
+        best = m;
+        pp = p;
+      }
+    }
+    if (pp >= 0) cand = s + a[pp];
+    return pp;
+  }
 
-      // Apply the earlier rows in increasing pivot step, fill included.
+  // A unit pivot in place of one still too small with all fill kept: in
+  // the prescribed column, or the smallest unpivoted one.  Its position,
+  // or -1 when the arrays are full.
+  int unit_pivot(int i) {
+    int c;
+    if (pstrat == 'N' || pstrat == 'U') {
+      c = ipivq[i - 1];
+    } else {
+      while (step[lowest_free - 1] != unpivoted) ++lowest_free;
+      c = lowest_free;
+    }
+    if (!append(T(1.0), c, 0)) return -1;
+    ++*npvmod;
+    return used - 1;
+  }
+
+  // Builds pivot row I from input row R at ROW0: a pivot too small is
+  // retried once with all fill kept, then replaced.  The pivot's
+  // position, or -1 when the arrays are full.
+  int build_row(int i, int r, int row0) {
+    for (bool recompute = false;; recompute = restarted = true) {
       T s{};
-      for (int last = 0; !full;) {
-        int kbest = i, pbest = -1;
-        for (int p = row0; p < used; ++p) {
-          const int st = step[icol[p] - 1];
-          if (st > last && st < kbest) {
-            kbest = st;
-            pbest = p;
-          }
-        }
-        if (pbest < 0) break;
-        const T l = a[pbest];
-        const int level = irow[pbest];
-        for (int q = istr[kbest - 1] - 1, end = istr[kbest] - 1; q < end; ++q) {
-          const int j = icol[q];
-          if (step[j - 1] <= kbest) continue;
-          const T v = mul(l, a[q]);
-          if (const int at = idiag[j - 1]; at != 0) {
-            a[at - 1] -= v;
-            continue;
-          }
-          const int fill = std::max(level, irow[q]) + 1;
-          const bool keep =
-              recompute || (lfill >= 0 ? fill <= lfill : magnitude(v) >= tau_drop);
-          if (!keep) {
-            s -= v;
-          } else if (!append(-v, j, fill)) {
-            full = true;
-            break;
-          }
-        }
-        last = kbest;
-      }
-      if (full) {
-        *nnzfac = used - nnz + 1;
-        restore_irow();
-        return kTooLarge;
-      }
+      if (!gather_row(i, r, row0, recompute, s)) return -1;
       s *= omega;
-
       T cand{};
-      pp = -1;
-      if (pstrat == 'N' || pstrat == 'U') {
-        if (const int at = idiag[ipivq[i - 1] - 1]; at != 0) {
-          pp = at - 1;
-          cand = s + a[pp];
-        }
-      } else {
-        double best = -1.0;
-        for (int p = row0; p < used; ++p) {
-          if (step[icol[p] - 1] != unpivoted) continue;
-          const double m = magnitude(s + a[p]);
-          if (m > best) {
-            best = m;
-            pp = p;
-          }
-        }
-        if (pp >= 0) cand = s + a[pp];
-      }
+      const int pp = choose_pivot(i, row0, s, cand);
       if (magnitude(cand) > tau_pivot) {
         a[pp] = cand;
-        break;
+        return pp;
       }
-      if (!recompute) {
-        for (int p = row0; p < used; ++p) idiag[icol[p] - 1] = 0;
-        used = row0;
-        recompute = restarted = true;
-        continue;
-      }
-      // Still too small with all fill kept: a unit pivot replaces it.
-      int c;
-      if (pstrat == 'N' || pstrat == 'U') {
-        c = ipivq[i - 1];
-      } else {
-        while (step[lowest_free - 1] != unpivoted) ++lowest_free;
-        c = lowest_free;
-      }
-      if (!append(T(1.0), c, 0)) {
-        *nnzfac = used - nnz + 1;
-        restore_irow();
-        return kTooLarge;
-      }
-      pp = used - 1;
-      ++*npvmod;
-      break;
+      if (recompute) return unit_pivot(i);
+      for (int p = row0; p < used; ++p) idiag[icol[p] - 1] = 0;
+      used = row0;
     }
+  }
 
+  // Makes the column of the pivot at PP pivotal at step I (complete
+  // pivoting: its rows' counts drop), then scales row I, which starts at
+  // ROW0, by the pivot's inverse and clears the scatter map.
+  void take_pivot(int i, int row0, int pp) {
     const int c = icol[pp];
     ipivq[i - 1] = c;
     step[c - 1] = i;
@@ -210,9 +195,67 @@ int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, dou
     }
     istr[i] = used + 1;
   }
-  restore_irow();
-  *nnzfac = used - nnz;
-  if (*npvmod == 0 && restarted) *npvmod = -1;
+
+  // The input IROW, which complete pivoting threads its column lists
+  // through.
+  void restore_irow() {
+    if (!complete) return;
+    for (int r = 0; r < n; ++r) std::fill(irow + rowstart[r] - 1, irow + rowstart[r + 1] - 1, r + 1);
+  }
+};
+
+// The elimination: every row of the factor, in pivot order, with its fill,
+// compensation and pivot; see the header comment for the working storage.
+// IWORK's parts: ROWSTART (N+1) the input row starts, COLHEAD (N) the
+// heads of the per-column lists of input entries, COUNT (N) the entries
+// per row, HEAP (N+1) and HEAPPOS (N) the row heap, SPARE (N) unused,
+// STEP (N) the step at which each column became a pivot column.  Returns 0
+// or kTooLarge; the input IROW is intact on every return.
+template <class T>
+int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double tau_drop,
+              double tau_pivot, double omega, int pstrat, int* ipivp, int* ipivq, int* istr,
+              int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead, int* count,
+              int* heap, int* heappos, int* /*spare*/, int* step) {
+  std::fill(count, count + n, 0);
+  for (int k = 0; k < nnz; ++k) ++count[irow[k] - 1];
+  rowstart[0] = 1;
+  for (int r = 0; r < n; ++r) rowstart[r + 1] = rowstart[r] + count[r];
+
+  if (pstrat == 'N' || pstrat == 'P') std::iota(ipivp, ipivp + n, 1);
+  if (pstrat == 'N') std::iota(ipivq, ipivq + n, 1);
+  const bool complete = pstrat == 'C';
+  if (complete) {
+    // Column lists threaded through the input's IROW, restored at the end.
+    std::fill(colhead, colhead + n, 0);
+    for (int k = nnz - 1; k >= 0; --k) {
+      irow[k] = colhead[icol[k] - 1];
+      colhead[icol[k] - 1] = k + 1;
+    }
+  }
+  Elimination<T> e{n,        nnz,       a,       irow,   icol,     lfill,   tau_drop,
+                   tau_pivot, omega,    pstrat,  ipivp,  ipivq,    istr,    idiag,
+                   npvmod,   rowstart,  colhead, count,  step,
+                   IndexHeap(complete ? n : 0, heap, heappos, FewestEntries{count}),
+                   complete, std::min(la, INT_MAX - 1)};
+  std::fill(step, step + n, e.unpivoted);
+  std::fill(idiag, idiag + n, 0);
+  *nnzfac = 0;
+  *npvmod = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int r = e.choose_row(i);
+    const int row0 = e.used;
+    istr[i - 1] = row0 + 1;
+    const int pp = e.build_row(i, r, row0);
+    if (pp < 0) {
+      *nnzfac = e.used - nnz + 1;
+      e.restore_irow();
+      return kTooLarge;
+    }
+    e.take_pivot(i, row0, pp);
+  }
+  e.restore_irow();
+  *nnzfac = e.used - nnz;
+  if (*npvmod == 0 && e.restarted) *npvmod = -1;
   return 0;
 }
 
