@@ -50,9 +50,7 @@ Result ilu_solve(const Ilu<T>& f, const Method& me, const std::vector<T>& b, std
   std::vector<T> work(std::clamp(lwork, 1, 1 << 20));
   Result r;
   auto& g = const_cast<Ilu<T>&>(f);
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DQF; else return &F11DCF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DCF;
   const auto rep = report([&](char* rec, int* ifail) {
     return fn(me.name, f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(),
               g.ipivp.data(), g.ipivq.data(), f.istr.data(), f.idiag.data(), b.data(), me.m, tol,
@@ -74,9 +72,7 @@ Result plain_solve(const Coo<T>& m, const Method& me, char precon, double omega,
   std::vector<T> work(std::max(lwork, 1));
   std::vector<int> iwork(2 * m.n + 1);
   Result r;
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DSF; else return &F11DEF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DEF;
   const char p[2] = {precon, 0};
   const auto rep = report([&](char* rec, int* ifail) {
     return fn(me.name, p, m.n, m.nnz(), m.a.data(), m.irow.data(), m.icol.data(), omega,

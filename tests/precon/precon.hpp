@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "kiv2.h"
 #include "krylov/problems.hpp"
 #include "support/report.hpp"
@@ -134,9 +135,7 @@ struct Ilu {
 template <class T>
 int factor_call(Ilu<T>& f, int lfill, double dtol, const char* pstrat, const char* milu,
                 char* rec, int* ifail) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DNF; else return &F11DAF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DAF;
   return fn(f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(), lfill, dtol, pstrat,
             milu, f.ipivp.data(), f.ipivq.data(), f.istr.data(), f.idiag.data(), &f.nnzfac,
             &f.npvmod, f.iwork.data(), static_cast<int>(f.iwork.size()), rec, ifail, 1, 1,
@@ -172,9 +171,7 @@ Ilu<T> factorise(const Coo<T>& m, int lfill, double dtol, char pstrat, char milu
 template <class T>
 int solve_call(const Ilu<T>& f, const char* trans, const char* check, const T* y, T* x,
                char* rec, int* ifail, const int* irow = nullptr) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DPF; else return &F11DBF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DBF;
   auto& g = const_cast<Ilu<T>&>(f);
   return fn(trans, f.n, f.a.data(), f.la, irow ? irow : f.irow.data(), f.icol.data(),
             g.ipivp.data(), g.ipivq.data(), f.istr.data(), f.idiag.data(), check, y, x, rec,
