@@ -64,17 +64,6 @@ Outcome finish(const kivtest::Report& rep, const std::vector<T>& x, const std::v
   return {rep.ifail, rep.lines, x == x0};
 }
 
-// The step-2 workspace of the nonsymmetric solvers.
-long long nonsym_need(const Call& c, long long n, int block) {
-  const long long m = c.m;
-  switch (c.method[0]) {
-    case 'R': return m * (m + n + 5) + 4 * n + block + 1;
-    case 'C': return 8 * n + block;
-    case 'B': return m * (m + 2) + 2 * n * (m + 3) + block;
-    default: return 11 * n + block;
-  }
-}
-
 // F11DCF, F11DQF (FACTOR) and F11DEF, F11DSF on a small convection-diffusion
 // matrix.
 template <class T>
@@ -100,7 +89,8 @@ class Nonsymmetric : public Driver {
   }
 
   long long need(const Call& c) const override {
-    return nonsym_need(c, m_.n, block) + (!factor && c.precon != 'N' ? m_.n : 0);
+    return nonsymmetric_lwork(c.method.c_str(), c.m, m_.n, block) +
+           (!factor && c.precon != 'N' ? m_.n : 0);
   }
 
   Outcome call(const Call& c, const Shape& s) const override {

@@ -23,15 +23,8 @@ struct Method {
 };
 const Method kMethods[] = {{"RGMRES", 20}, {"CGS", 0}, {"BICGSTAB", 2}, {"TFQMR", 0}};
 
-// The step-2 workspace formula of the drivers, BLOCK the solver's state.
 long long lwork_for(const Method& me, long long n, int block) {
-  const long long m = me.m;
-  switch (me.name[0]) {
-    case 'R': return m * (m + n + 5) + 4 * n + block + 1;
-    case 'C': return 8 * n + block;
-    case 'B': return m * (m + 2) + 2 * n * (m + 3) + block;
-    default: return 11 * n + block;
-  }
+  return nonsymmetric_lwork(me.name, me.m, n, block);
 }
 
 struct Result {

@@ -123,6 +123,17 @@ std::vector<T> dense(const Coo<T>& m) {
   return d;
 }
 
+// The workspace of the nonsymmetric solvers (METHOD by its first letter)
+// with the vector V of the drivers, BLOCK the solver's state.
+inline long long nonsymmetric_lwork(const char* method, long long m, long long n, int block) {
+  switch (method[0]) {
+    case 'R': return m * (m + n + 5) + 4 * n + block + 1;
+    case 'C': return 8 * n + block;
+    case 'B': return m * (m + 2) + 2 * n * (m + 3) + block;
+    default: return 11 * n + block;
+  }
+}
+
 // The incomplete LU factor of a matrix, with everything F11DAF returns.
 template <class T>
 struct Ilu {
