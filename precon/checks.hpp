@@ -1,6 +1,7 @@
-// The checks of indices read back from caller arrays: ranges and
-// permutations, which the solves of a factor and the SSOR sweeps run on
-// data that may have been corrupted between calls.
+// The checks of indices read back from caller arrays (ranges and
+// permutations), which the solves of a factor and the SSOR sweeps run on
+// data that may have been corrupted between calls, and the texts of the
+// factorisations' size checks.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,13 @@
 #define KIV_TEXT_ICHOL_ADVICE(PAIR)                               \
   "\n    Check that A, IROW, ICOL, IPIV and ISTR have not been\n" \
   "    corrupted between calls to " PAIR "."
+
+// The arrays of a factorisation (LA elements each) and its integer
+// workspace, too short.
+#define KIV_TEXT_LA_SMALL " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld."
+#define KIV_TEXT_LIWORK_SMALL                              \
+  " ** On entry, LIWORK is too small: LIWORK =%16ld.\n" \
+  "    Minimum required value of LIWORK =%16ld."
 
 namespace kiv::precon {
 

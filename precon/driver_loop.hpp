@@ -1,8 +1,8 @@
 // What the one-call drivers share, nonsymmetric and Hermitian alike: the
-// common rows of their message tables, the checks, the workspace rule, and the run after the argument checks
-// (the norm of A, the set-up, the reverse-communication loop answered by a
-// product or a preconditioner solve, the mapping of the inner failures and
-// the monitoring call).  A solver family (the set-up, iteration and
+// common rows of their message tables, the checks, the workspace rule, and
+// the run after the argument checks (the norm of A, the set-up, the
+// reverse-communication loop answered by a product or a preconditioner
+// solve, the mapping of the inner failures and the monitoring call).  A solver family (the set-up, iteration and
 // monitoring routines of one scalar with their product) is a policy class.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "frame/option.hpp"
 #include "frame/scalar.hpp"
 #include "frame/sizes.hpp"
+#include "precon/checks.hpp"
 #include "precon/ssor.hpp"
 #include "sparse/storage.hpp"
 
@@ -38,7 +39,7 @@
   M(precon, " ** On entry, PRECON .ne. 'N', 'J' or 'S': PRE  CON = '%s'.")        \
   M(omega, KIV_TEXT_OMEGA_RANGE) M(no_diagonal, KIV_TEXT_NO_DIAGONAL)              \
   M(zero_diagonal, " ** The matrix A has a zero diagonal entry in row%16ld.")
-#define KIV_DRIVER_LA_ROW(M) M(la, " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.")
+#define KIV_DRIVER_LA_ROW(M) M(la, KIV_TEXT_LA_SMALL)
 
 namespace kiv::precon {
 

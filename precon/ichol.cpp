@@ -318,14 +318,12 @@ int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, dou
 // The factorisation's messages; SORT names the routine whose checks of
 // symmetric storage the serious-error message blames.
 #define KIV_ICHOL_FACTOR_MESSAGES(M, SORT)                                               \
-  M(la, " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.")                       \
+  M(la, KIV_TEXT_LA_SMALL)                       \
   M(dtol, " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.")                                  \
   M(mic, " ** On entry, MIC .ne. 'M' or 'N': MIC = '%s'.")                               \
   M(pstrat, " ** On entry, PSTRAT .ne. 'N', 'U' or 'M': PST  RAT = '%s'.")               \
   KIV_SCS_CHECK_ROWS(M, "")                                                               \
-  M(liwork,                                                                               \
-    " ** On entry, LIWORK is too small: LIWORK =%16ld.\n"                                 \
-    "    Minimum required value of LIWORK =%16ld.")                                       \
+  M(liwork, KIV_TEXT_LIWORK_SMALL)                                       \
   M(ipiv_range, " ** On entry, a user-supplied value of IPIV lies outside the range [1,N].") \
   M(ipiv_repeat, " ** On entry, a user-supplied value of IPIV is repeated.")              \
   M(too_large,                                                                            \

@@ -298,14 +298,12 @@ int finish_rows(int n, int nnz, T* a, int* irow, int* icol, int* istr, const int
 }
 
 #define KIV_ILU_FACTOR_MESSAGES(M)                                                       \
-  M(la, " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.")                       \
+  M(la, KIV_TEXT_LA_SMALL)                       \
   M(dtol, " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.")                                  \
   M(pstrat, " ** On entry, PSTRAT .ne. 'N', 'U', 'P', or 'C': PSTRAT = '%s'.")           \
   M(milu, " ** On entry, MILU .ne. 'M' or 'N': MILU = '%s' .")                           \
   KIV_CS_SIZE_ROWS(M)                                                                     \
-  M(liwork,                                                                               \
-    " ** On entry, LIWORK is too small: LIWORK =%16ld.\n"                                 \
-    "    Minimum required value of LIWORK =%16ld.")                                       \
+  M(liwork, KIV_TEXT_LIWORK_SMALL)                                       \
   KIV_CS_ENTRY_ROWS(M, "")                                                                \
   M(ipivp_range, " ** On entry, a user-supplied value of IPIVP lies outside the range [1,N].") \
   M(ipivp_repeat, " ** On entry, a user-supplied value of IPIVP is repeated.")            \
