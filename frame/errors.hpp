@@ -100,7 +100,7 @@ Messages(T...) -> Messages<sizeof...(T)>;
     struct Row {                                                       \
       enum : int { LIST(KIV_MESSAGE_ROW_) kCount };                    \
     };                                                                 \
-    static constexpr int kCount = Row::kCount;                         \
+    [[maybe_unused]] static constexpr int kCount = Row::kCount;        \
     LIST(KIV_MESSAGE_MEMBER_)                                          \
   }
 #define KIV_MESSAGE_ROW_(name, text) name,
