@@ -151,7 +151,7 @@ class Hermitian : public Driver {
   }
 
   long long need(const Call& c) const override {
-    return (c.method == "CG" ? 6 : 7) * static_cast<long long>(m_.n) + block;
+    return hermitian_lwork(c.method.c_str(), m_.n);
   }
 
   Outcome call(const Call& c, const Shape& s) const override {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "precon.hpp"
@@ -41,6 +42,12 @@ inline std::vector<Complex> full(const Coo<Complex>& s) {
     d[j * n + i] = std::conj(s.a[k]);
   }
   return d;
+}
+
+// The workspace of CG (6N) or SYMMLQ (7N) with the vector V of the
+// drivers and the state block.
+inline long long hermitian_lwork(const char* method, long long n) {
+  return (std::strncmp(method, "CG", 2) == 0 ? 6 : 7) * n + 120;
 }
 
 // The incomplete Cholesky factor of F11JNF with everything it returns.

@@ -29,9 +29,7 @@ struct Result {
   std::string lines;
 };
 
-long long lwork_for(const char* method, long long n) {
-  return (std::strncmp(method, "CG", 2) == 0 ? 6 : 7) * n + 120;
-}
+long long lwork_for(const char* method, long long n) { return hermitian_lwork(method, n); }
 
 Result jqf(Ic& f, const char* method, const std::vector<Complex>& b, std::vector<Complex>& x,
            double tol, int maxitn, int lwork = 0) {
