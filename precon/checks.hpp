@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <complex>
 
+#include "frame/errors.hpp"
+#include "sparse/storage.hpp"
+
 // The advice that ends each message about a factor read back from the
 // caller's arrays; PAIR names the factorisation and the routine that read
 // it ("F11DAF and F11DBF").
@@ -42,6 +45,51 @@ int first_repeat(const int* p, int n, T* x) {
     mark = T(1.0);
   }
   return 0;
+}
+
+// The check of a factor read back from the caller's arrays (CHECK = 'C'):
+// N; the row starts ISTR, whose NNZ = ISTR(N+1) - ISTR(1) entries from
+// ISTR(1) must lie within LA and within the bound of the storage (SYM:
+// SCS); the factor's storage; and each row's start against IROW, after the
+// diagonal position IDIAG of the row at each diagonal entry (a factor
+// whose table has no IDIAG row keeps no diagonal positions).
+// Reports from the rows of MSG (N with IFAIL 2, the rest with IFAIL 3);
+// true when the factor passes.
+template <class Msgs>
+bool factor_ok(Reporter& rep, const Msgs& msg, int n, int la, const int* irow, const int* icol,
+               const int* istr, const int* idiag, bool sym) {
+  if (n < 1) {
+    rep.fail(2, msg.n_small, n);
+    return false;
+  }
+  const long long first = istr[0], count = static_cast<long long>(istr[n]) - first;
+  const double dn = n;
+  if (first < 1 || count < 1 || first - 1 + count > la ||
+      static_cast<double>(count) > (sym ? 0.5 * dn * (dn + 1.0) : dn * dn)) {
+    rep.fail(3, msg.istr_invalid);
+    return false;
+  }
+  const int off = istr[0] - 1;
+  const auto c =
+      sparse::check_sorted_storage(n, static_cast<int>(count), irow + off, icol + off, sym);
+  if (c.code != 0) {
+    sparse::report_entry(rep, msg, c.code, off + c.i, n, irow, icol, 3, sym);
+    return false;
+  }
+  for (int k = off; k < istr[n] - 1; ++k) {
+    const int r = irow[k];
+    if constexpr (requires { msg.idiag; }) {
+      if (r == icol[k] && idiag[r - 1] != k + 1) {
+        rep.fail(3, msg.idiag, r);
+        return false;
+      }
+    }
+    if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1) {
+      rep.fail(3, msg.istr_row, r);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace kiv::precon

@@ -518,23 +518,8 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   const Option ck(check, check_len);
   if (!ck.is_one_of("CN")) return rep.finish(ifail, 1, msg.check, ck.shown().text);
   if (ck.letter() == 'C') {
-    if (n < 1) return rep.finish(ifail, 2, msg.n_small, n);
-    const long long first = istr[0], count = static_cast<long long>(istr[n]) - first;
-    if (count < 1 || static_cast<double>(count) > 0.5 * n * (n + 1.0) || first < 1 ||
-        first - 1 + count > la)
-      return rep.finish(ifail, 3, msg.istr_invalid);
-    const int off = istr[0] - 1;
-    const auto c = sparse::check_sorted_storage(n, static_cast<int>(count), irow + off,
-                                                icol + off, true);
-    if (c.code != 0) {
-      sparse::report_entry(rep, msg, c.code, off + c.i, n, irow, icol, 3, true);
-      return rep.finish(ifail);
-    }
-    for (int k = off; k < istr[n] - 1; ++k) {
-      const int r = irow[k];
-      if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1)
-        return rep.finish(ifail, 3, msg.istr_row, r);
-    }
+    if (!factor_ok(rep, msg, n, la, irow, icol, istr, nullptr, true)) return rep.finish(ifail);
+    const int first = istr[0];
     // Row I ends with its diagonal, at ISTR(I+1)-1, which the solve takes
     // as 1/D: a row that lost it would use an off-diagonal entry instead.
     // Reported against ISTR(I+1), the entry that places the diagonal.

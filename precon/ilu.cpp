@@ -441,24 +441,7 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   const Option ck(check, check_len);
   if (!ck.is_one_of("CN")) return rep.finish(ifail, 1, msg.check, ck.shown().text);
   if (ck.letter() == 'C') {
-    if (n < 1) return rep.finish(ifail, 2, msg.n_small, n);
-    const long long first = istr[0], count = static_cast<long long>(istr[n]) - first;
-    if (first < 1 || count < 1 || first - 1 + count > la ||
-        static_cast<double>(count) > static_cast<double>(n) * n)
-      return rep.finish(ifail, 3, msg.istr_invalid);
-    const int off = istr[0] - 1;
-    const auto c = sparse::check_sorted_storage(n, static_cast<int>(count), irow + off,
-                                                icol + off, false);
-    if (c.code != 0) {
-      sparse::report_entry(rep, msg, c.code, off + c.i, n, irow, icol, 3, false);
-      return rep.finish(ifail);
-    }
-    for (int k = off; k < istr[n] - 1; ++k) {
-      const int r = irow[k];
-      if (r == icol[k] && idiag[r - 1] != k + 1) return rep.finish(ifail, 3, msg.idiag, r);
-      if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1)
-        return rep.finish(ifail, 3, msg.istr_row, r);
-    }
+    if (!factor_ok(rep, msg, n, la, irow, icol, istr, idiag, false)) return rep.finish(ifail);
     if (const int f = check_permutation(0, ipivp); f != 0) return f;
     if (const int f = check_permutation(1, ipivq); f != 0) return f;
   }
