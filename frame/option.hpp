@@ -43,6 +43,20 @@ class Option {
     return {{empty() ? if_empty : first(), '\0'}};
   }
 
+  // Up to N characters as passed, for a message that shows a whole name
+  // (a METHOD); the text ends at the first NUL.
+  template <int N>
+  struct ShownName {
+    char text[N + 1];
+  };
+  template <int N>
+  ShownName<N> shown_name() const {
+    ShownName<N> s{};
+    if (text_ != nullptr && len_ > 0)
+      std::memcpy(s.text, text_, static_cast<std::size_t>(len_ < N ? len_ : N));
+    return s;
+  }
+
   const char* text() const { return text_; }
   int len() const { return len_; }
 

@@ -15,8 +15,19 @@
   X(F11DAF, F11DNF) X(F11DAZ, F11DNZ) X(F11DBF, F11DPF) X(F11DCF, F11DQF)       \
   X(F11DDF, F11DRF) X(F11DEF, F11DSF) X(F11DKF, F11DXF)                         \
   X(F11JAF, F11JNF) X(F11JAZ, F11JNZ) X(F11JBF, F11JPF)                         \
-  X(F11BDF_HOST, F11BRF_HOST) X(F11BEF_HOST, F11BSF_HOST) X(F11BFF_HOST, F11BTF_HOST)   \
-  X(F11GDF_HOST, F11GRF_HOST) X(F11GEF_HOST, F11GSF_HOST) X(F11GFF_HOST, F11GTF_HOST)
+  KIV_TWIN_HOST_ROWS(X)
+
+// The host wrappers of the twins.
+#define KIV_TWIN_HOST_ROWS(X)                                                   \
+  X(F11ZAF_HOST, F11ZNF_HOST) X(F11XAF_HOST, F11XNF_HOST)                       \
+  X(F11XEF_HOST, F11XSF_HOST) X(F11DAF_HOST, F11DNF_HOST)                       \
+  X(F11DBF_HOST, F11DPF_HOST) X(F11DCF_HOST, F11DQF_HOST)                       \
+  X(F11DDF_HOST, F11DRF_HOST) X(F11DEF_HOST, F11DSF_HOST)                       \
+  X(F11DKF_HOST, F11DXF_HOST) X(F11JAF_HOST, F11JNF_HOST)                       \
+  X(F11JBF_HOST, F11JPF_HOST)                                                   \
+  X(F11BDF_HOST, F11BRF_HOST) X(F11BEF_HOST, F11BSF_HOST)                       \
+  X(F11BFF_HOST, F11BTF_HOST) X(F11GDF_HOST, F11GRF_HOST)                       \
+  X(F11GEF_HOST, F11GSF_HOST) X(F11GFF_HOST, F11GTF_HOST)
 
 namespace kiv {
 

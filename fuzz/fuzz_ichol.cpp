@@ -9,25 +9,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "input.hpp"
 
 namespace {
 
 using kivfuzz::Array;
 using kivfuzz::Input;
-
-template <class T>
-struct Twin;
-template <>
-struct Twin<double> {
-  static constexpr auto factor = F11JAF_HOST;
-  static constexpr auto solve = F11JBF_HOST;
-};
-template <>
-struct Twin<kiv2_complex> {
-  static constexpr auto factor = F11JNF_HOST;
-  static constexpr auto solve = F11JPF_HOST;
-};
 
 bool same(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 bool same(kiv2_complex x, kiv2_complex y) { return std::memcmp(&x, &y, sizeof x) == 0; }
@@ -40,7 +28,7 @@ void solve(Input& in, int n, const Array<T>& a, int la, const Array<int>& irow,
   in.fill(y);
   auto check = in.option("CN");
   int ifail = 1;
-  Twin<T>::solve(&n, a.data(), &la, irow.data(), icol.data(), ipiv.data(), istr.data(),
+  kiv::Twin<T>::F11JBF_HOST(&n, a.data(), &la, irow.data(), icol.data(), ipiv.data(), istr.data(),
                  check.text.get(), y.data(), x.data(), &ifail, check.len);
   if (ifail < 0 || ifail > 3) __builtin_trap();
   // An untouched factor passes every check (IFAIL 1 is a bad CHECK).
@@ -132,7 +120,7 @@ void factor_and_solve(Input& in) {
   const std::vector<T> a0(a.data(), a.data() + given);
   const std::vector<int> r0(irow.data(), irow.data() + given), c0(icol.data(), icol.data() + given);
   int nnzfac = 0, npvmod = 0, ifail = 1;
-  Twin<T>::factor(&n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol, mic.text.get(),
+  kiv::Twin<T>::F11JAF_HOST(&n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol, mic.text.get(),
                   &dshift, pstrat.text.get(), ipiv.data(), istr.data(), &nnzfac, &npvmod,
                   iwork.data(), &liwork, &ifail, mic.len, pstrat.len);
   if (ifail < 0 || ifail > 5) __builtin_trap();

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "input.hpp"
 
 namespace {
@@ -17,27 +18,6 @@ namespace {
 using kivfuzz::Array;
 using kivfuzz::Input;
 using z = kiv2_complex;
-
-template <class T>
-struct Api;
-template <>
-struct Api<double> {
-  static constexpr auto factor = F11DAF_HOST;
-  static constexpr auto solve = F11DBF_HOST;
-  static constexpr auto ssor = F11DDF_HOST;
-  static constexpr auto jacobi = F11DKF_HOST;
-  static constexpr auto ilu_driver = F11DCF_HOST;
-  static constexpr auto driver = F11DEF_HOST;
-};
-template <>
-struct Api<z> {
-  static constexpr auto factor = F11DNF_HOST;
-  static constexpr auto solve = F11DPF_HOST;
-  static constexpr auto ssor = F11DRF_HOST;
-  static constexpr auto jacobi = F11DXF_HOST;
-  static constexpr auto ilu_driver = F11DQF_HOST;
-  static constexpr auto driver = F11DSF_HOST;
-};
 
 constexpr int kMin = std::numeric_limits<int>::min();
 
@@ -150,7 +130,7 @@ void ilu(Input& in) {
     ipivq[i] = (i + 2 * shift) % n + 1;
   }
   int nnzfac = -7, npvmod = -7, ifail = 1;
-  Api<T>::factor(&n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol,
+  kiv::Twin<T>::F11DAF_HOST(&n, &nnz, a.data(), &la, irow.data(), icol.data(), &lfill, &dtol,
                  pstrat.text.get(), milu.text.get(), ipivp.data(), ipivq.data(), istr.data(),
                  idiag.data(), &nnzfac, &npvmod, iwork.data(), &liwork, &ifail, pstrat.len,
                  milu.len);
@@ -186,7 +166,7 @@ void ilu(Input& in) {
   Array<T> y(n), x(n);
   in.fill(y);
   ifail = 1;
-  Api<T>::solve(trans.text.get(), &n, a.data(), &la, irow.data(), icol.data(), ipivp.data(),
+  kiv::Twin<T>::F11DBF_HOST(trans.text.get(), &n, a.data(), &la, irow.data(), icol.data(), ipivp.data(),
                 ipivq.data(), istr.data(), idiag.data(), checkopt.text.get(), y.data(), x.data(),
                 &ifail, trans.len, checkopt.len);
   check(ifail >= 0 && ifail <= 3);
@@ -201,7 +181,7 @@ void ilu(Input& in) {
     if (kivfuzz::oversized()) return;
     for (int i = 0; i < n; ++i) x[i] = in.flag() ? T(0) : in.value<T>();
     ifail = 1;
-    Api<T>::ilu_driver(meth.text.get(), &n, &nnz, a.data(), &la, irow.data(), icol.data(),
+    kiv::Twin<T>::F11DCF_HOST(meth.text.get(), &n, &nnz, a.data(), &la, irow.data(), icol.data(),
                        ipivp.data(), ipivq.data(), istr.data(), idiag.data(), y.data(), &m, &tol,
                        &maxitn, x.data(), &resnrm, &nits, work.data(), &lwork, &ifail, meth.len);
     check(ifail >= 0 && ifail <= 7);
@@ -225,7 +205,7 @@ void ssor(Input& in) {
   auto trans = in.option("NT");
   auto checkopt = in.option("CN");
   int ifail = 1;
-  Api<T>::ssor(trans.text.get(), &n, &nnz, a.data(), irow.data(), icol.data(), dinv.data(),
+  kiv::Twin<T>::F11DDF_HOST(trans.text.get(), &n, &nnz, a.data(), irow.data(), icol.data(), dinv.data(),
                &omega, checkopt.text.get(), y.data(), x.data(), iwork.data(), &ifail, trans.len,
                checkopt.len);
   check(ifail >= 0 && ifail <= 4);
@@ -252,7 +232,7 @@ void jacobi(Input& in) {
   auto init = in.option("IN");
   auto checkopt = in.option("CN");
   int ifail = 1;
-  Api<T>::jacobi(store.text.get(), trans.text.get(), init.text.get(), &niter, &n, &nnz, a.data(),
+  kiv::Twin<T>::F11DKF_HOST(store.text.get(), trans.text.get(), init.text.get(), &niter, &n, &nnz, a.data(),
                  irow.data(), icol.data(), checkopt.text.get(), y.data(), x.data(), diag.data(),
                  work.data(), &ifail, store.len, trans.len, init.len, checkopt.len);
   check(ifail >= 0 && ifail <= 5);
@@ -277,7 +257,7 @@ void driver(Input& in) {
   in.fill(b);
   for (int i = 0; i < n; ++i) x[i] = in.flag() ? T(0) : in.value<T>();
   int ifail = 1;
-  Api<T>::driver(meth.text.get(), precon.text.get(), &n, &nnz, a.data(), irow.data(), icol.data(),
+  kiv::Twin<T>::F11DEF_HOST(meth.text.get(), precon.text.get(), &n, &nnz, a.data(), irow.data(), icol.data(),
                  &omega, b.data(), &m, &tol, &maxitn, x.data(), &resnrm, &nits, work.data(),
                  &lwork, iwork.data(), &ifail, meth.len, precon.len);
   check(ifail >= 0 && ifail <= 7);

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "input.hpp"
 
 namespace {
@@ -40,21 +41,12 @@ void product(Input& in, bool symmetric) {
   in.fill(x);
   auto check = in.option("CN"), trans = in.option("NT");
   int ifail = 1;
-  if constexpr (std::is_same_v<T, double>) {
-    if (symmetric)
-      F11XEF_HOST(&n, &nnz, a.data(), s.irow.data(), s.icol.data(), check.text.get(), x.data(),
-                  y.data(), &ifail, check.len);
-    else
-      F11XAF_HOST(trans.text.get(), &n, &nnz, a.data(), s.irow.data(), s.icol.data(),
-                  check.text.get(), x.data(), y.data(), &ifail, trans.len, check.len);
-  } else {
-    if (symmetric)
-      F11XSF_HOST(&n, &nnz, a.data(), s.irow.data(), s.icol.data(), check.text.get(), x.data(),
-                  y.data(), &ifail, check.len);
-    else
-      F11XNF_HOST(trans.text.get(), &n, &nnz, a.data(), s.irow.data(), s.icol.data(),
-                  check.text.get(), x.data(), y.data(), &ifail, trans.len, check.len);
-  }
+  if (symmetric)
+    kiv::Twin<T>::F11XEF_HOST(&n, &nnz, a.data(), s.irow.data(), s.icol.data(), check.text.get(),
+                              x.data(), y.data(), &ifail, check.len);
+  else
+    kiv::Twin<T>::F11XAF_HOST(trans.text.get(), &n, &nnz, a.data(), s.irow.data(), s.icol.data(),
+                              check.text.get(), x.data(), y.data(), &ifail, trans.len, check.len);
   if (ifail < 0 || ifail > 3) __builtin_trap();
 }
 

@@ -1,38 +1,47 @@
 // What the one-call drivers share, nonsymmetric and Hermitian alike: the
-// storage check, the workspace rule, and the run after the argument checks
-// (the norm of A, the set-up, the reverse-communication loop answered by a
-// product or a preconditioner solve, the mapping of the inner failures and
-// the monitoring call).  A solver family (the set-up, iteration and
+// common rows of their message tables, the checks, the workspace rule, and
+// the run after the argument checks (the norm of A, the set-up, the
+// reverse-communication loop answered by a product or a preconditioner
+// solve, the mapping of the inner failures and the monitoring call).  A solver family (the set-up, iteration and
 // monitoring routines of one scalar with their product) is a policy class.
 #pragma once
 
 #include <algorithm>
 #include <complex>
-#include <cstring>
 
-#include "sorting/sorting.hpp"
-#include "precon/precon.hpp"
+#include "frame/errors.hpp"
+#include "frame/option.hpp"
+#include "frame/scalar.hpp"
+#include "frame/sizes.hpp"
+#include "precon/checks.hpp"
+#include "precon/ssor.hpp"
+#include "sparse/storage.hpp"
+
+// Rows every driver's message table holds, after the rows of its storage
+// check; IREVCM_ROUTINE names the family's iteration routine.
+#define KIV_DRIVER_LWORK_ROW(M)                       \
+  M(lwork,                                            \
+    " ** On entry, LWORK is too small: LWORK =%16ld.\n" \
+    "    Minimum required value of LWORK =%16ld.")
+#define KIV_DRIVER_MAXITN_ROW(M) M(maxitn, " ** On entry, MAXITN .lt. 1: MAXITN =%16ld.")
+#define KIV_DRIVER_NOT_CONVERGED_ROW(M) \
+  M(not_converged, " ** The solution has not converged after%7ld iterations.")
+#define KIV_DRIVER_SERIOUS_ROWS(M, IREVCM_ROUTINE)                                       \
+  M(internal,                                                                           \
+    " ** A serious error has occurred in an internal call to %6s: IFAIL =%6ld\n"        \
+    "    Check all subroutine calls and array sizes. Seek expert help.")                \
+  M(irevcm,                                                                             \
+    " ** A serious error has occurred in an internal call to " IREVCM_ROUTINE            \
+    ": IREVCM =%6ld\n"                                                                  \
+    "    Check all subroutine calls and array sizes. Seek expert help.")
+// The rows of a driver built on A alone: PRECON, OMEGA and the diagonal.
+#define KIV_DRIVER_PRECON_ROWS(M)                                                  \
+  M(precon, " ** On entry, PRECON .ne. 'N', 'J' or 'S': PRE  CON = '%s'.")        \
+  M(omega, KIV_TEXT_OMEGA_RANGE) M(no_diagonal, KIV_TEXT_NO_DIAGONAL)              \
+  M(zero_diagonal, " ** The matrix A has a zero diagonal entry in row%16ld.")
+#define KIV_DRIVER_LA_ROW(M) M(la, KIV_TEXT_LA_SMALL)
 
 namespace kiv::precon {
-
-// Where a driver's message table keeps the texts the run reports (-1: the
-// family has no such failure), and the IFAIL of an unexpected inner
-// failure.
-struct RunLabels {
-  int lwork, method, m, tol, maxitn, factor, internal, irevcm;
-  int accuracy, not_converged, breakdown, not_definite;
-  int serious;
-  // Whether NITS and RESNRM are fetched after IFAIL 4 to 7 as well.
-  bool monitor_failures;
-};
-
-// METHOD as a text for its message.
-struct MethodText {
-  char text[33];
-  MethodText(const char* s, int len) : text{} {
-    if (s != nullptr && len > 0) std::memcpy(text, s, static_cast<std::size_t>(std::min(len, 32)));
-  }
-};
 
 // The workspace of a driver, in 64 bits: the solver's (KNOWN, 0 for a
 // METHOD the set-up will reject), N for V and SHIFT more.  A METHOD that is
@@ -42,29 +51,19 @@ inline long long driver_requirement(long long known, long long n, int block, lon
   return std::max(known + shift, n + shift + block);
 }
 
-// The storage check of a driver (SYM for symmetric storage): codes 1-3
-// IFAIL 1, 4-7 IFAIL 2, the messages of code k at MSG[k - 1].
-template <class Msgs>
-bool storage_ok(Reporter& rep, const Msgs& msg, int n, int nnz, const int* irow,
-                const int* icol, bool sym) {
-  const auto c = sparse::check_sorted_storage(n, nnz, irow, icol, sym);
-  if (c.code == 0) return true;
-  report_storage(rep, c, n, nnz, irow, icol, 1, 2, [&msg](int code) { return msg[code - 1]; },
-                 sym);
-  return false;
-}
-
 // The checks of a driver whose arrays also hold a factor (LA elements): the
-// storage check, then LA >= 2 NNZ.  Arrays shorter than NNZ cannot hold
-// the matrix, so LA is reported before the check would read past them; a
-// size below 1 is reported whatever LA is (its check reads nothing), so
-// that no N or NNZ below 1 ever reaches the run.
+// storage check (codes 1-3 IFAIL 1, 4-7 IFAIL 2), then LA >= 2 NNZ.
+// Arrays shorter than NNZ cannot hold the matrix, so LA is reported before
+// the check would read past them; a size below 1 is reported whatever LA
+// is (its check reads nothing), so that no N or NNZ below 1 ever reaches
+// the run.
 template <class Msgs>
-bool factor_storage_ok(Reporter& rep, const Msgs& msg, int la_label, int n, int nnz, int la,
-                       const int* irow, const int* icol, bool sym) {
-  if ((nnz < 1 || la >= nnz) && !storage_ok(rep, msg, n, nnz, irow, icol, sym)) return false;
+bool factor_storage_ok(Reporter& rep, const Msgs& msg, int n, int nnz, int la, const int* irow,
+                       const int* icol, bool sym) {
+  if ((nnz < 1 || la >= nnz) && !sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, sym))
+    return false;
   if (static_cast<long long>(la) < 2LL * nnz) {
-    rep.fail(1, msg[la_label], la, nnz);
+    rep.fail(1, msg.la, la, nnz);
     return false;
   }
   return true;
@@ -73,35 +72,34 @@ bool factor_storage_ok(Reporter& rep, const Msgs& msg, int la_label, int n, int 
 // PRECON of a driver built on A ('N', 'J' or 'S'; with 'S', 0 < OMEGA < 2):
 // its letter, or 0 after reporting the failure with IFAIL 1.
 template <class Msgs>
-char precon_letter(Reporter& rep, const Msgs& msg, int precon_label, int omega_label,
-                   const char* precon, int precon_len, double omega) {
-  const char p = sorting::option_letter(precon, precon_len);
-  if (p != 'N' && p != 'J' && p != 'S') {
-    rep.fail(1, msg[precon_label], sorting::Letter(precon, precon_len).text);
+char precon_letter(Reporter& rep, const Msgs& msg, const char* precon, int precon_len,
+                   double omega) {
+  const Option option(precon, precon_len);
+  if (!option.is_one_of("NJS")) {
+    rep.fail(1, msg.precon, option.shown().text);
     return 0;
   }
+  const char p = option.letter();
   if (p == 'S' && !(omega > 0.0 && omega < 2.0)) {
-    rep.fail(1, msg[omega_label], omega);
+    rep.fail(1, msg.omega, omega);
     return 0;
   }
   return p;
 }
 
-// The run of a driver with family F after its own checks.  WORK(1..N) is V;
-// SHIFT further values (the reciprocal diagonal) precede the solver's
+// The run of a driver with family F after its own checks, reporting from
+// the named rows of MSG (a table without the row M, FACTOR or NOT_DEFINITE
+// belongs to a family that has no such failure).  WORK(1..N) is V; SHIFT
+// further values (the reciprocal diagonal) precede the solver's
 // workspace.  PRECONDITION answers a solve request (U in, V out) and
 // returns false when it fails.
 template <class F, class T, class Msgs, class Precondition>
-int run(Reporter& rep, const Msgs& msg, const RunLabels& lab, int* ifail, const char* method,
-        int method_len, bool preconditioned, int n, int nnz, const T* a, const int* irow,
-        const int* icol, const T* b, int m, double tol, int maxitn, T* x, double* resnrm,
-        int* nits, T* work, int lwork, int shift, Precondition&& precondition) {
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
+int run(Reporter& rep, const Msgs& msg, int* ifail, const char* method, int method_len,
+        bool preconditioned, int n, int nnz, const T* a, const int* irow, const int* icol,
+        const T* b, int m, double tol, int maxitn, T* x, double* resnrm, int* nits, T* work,
+        int lwork, int shift, Precondition&& precondition) {
   auto internal = [&](int which, int code) {
-    return fail(lab.serious, lab.internal, F::names[which], code);
+    return rep.finish(ifail, F::serious, msg.internal, F::names[which], code);
   };
   char rec[KIV2_RECORD_LEN + 1];
   // The callers' storage checks refuse N < 1; said here, the lengths below
@@ -125,10 +123,12 @@ int run(Reporter& rep, const Msgs& msg, const RunLabels& lab, int* ifail, const 
   int lwreq = 0, inner = 1;
   F::setup(method, method_len, preconditioned, n, m, tol, maxitn, anorm, &lwreq, solver_work,
            solver_len, rec, &inner);
-  if (inner == -1) return fail(1, lab.method, MethodText(method, method_len).text);
-  if (inner == -7 && lab.m >= 0) return fail(1, lab.m, F::m_bound(method, method_len), m, n);
-  if (inner == -8) return fail(1, lab.tol, tol);
-  if (inner == -9) return fail(1, lab.maxitn, maxitn);
+  if (inner == -1)
+    return rep.finish(ifail, 1, msg.method, Option(method, method_len).shown_name<32>().text);
+  if constexpr (requires { msg.m; })
+    if (inner == -7) return rep.finish(ifail, 1, msg.m, F::m_bound(method, method_len), m, n);
+  if (inner == -8) return rep.finish(ifail, 1, msg.tol, tol);
+  if (inner == -9) return rep.finish(ifail, 1, msg.maxitn, maxitn);
   if (inner != 0) return internal(0, inner);
 
   const double weight = 1.0;  // WEIGHT = 'N': never read
@@ -149,24 +149,31 @@ int run(Reporter& rep, const Msgs& msg, const RunLabels& lab, int* ifail, const 
       break;
     }
   }
-  if (irevcm != 4) return fail(lab.serious, lab.irevcm, irevcm);
-  if (precon_failed) return fail(3, lab.factor);
+  if (irevcm != 4) return rep.finish(ifail, F::serious, msg.irevcm, irevcm);
+  if constexpr (requires { msg.factor; })
+    if (precon_failed) return rep.finish(ifail, 3, msg.factor);
   switch (inner) {
     case 0: break;
-    case 2: rep.fail(4, msg[lab.accuracy]); break;
-    case 5: rep.fail(5, msg[lab.not_converged], maxitn); break;
-    case 6: rep.fail(6, msg[lab.breakdown]); break;
+    case 2: rep.fail(4, msg.accuracy); break;
+    case 5: rep.fail(5, msg.not_converged, maxitn); break;
+    case 6:
+      // A breakdown; for the Hermitian family, an indefinite preconditioner.
+      if constexpr (requires { msg.breakdown; }) rep.fail(6, msg.breakdown);
+      else rep.fail(6, msg.precon_not_definite);
+      break;
     case -6:
-      return fail(1, lab.lwork, lwork,
-                  clamp_requirement(static_cast<long long>(lwreq) + n + shift));
+      return rep.finish(ifail, 1, msg.lwork, lwork,
+                        clamp_to_int(static_cast<long long>(lwreq) + n + shift));
     default:
-      if (inner == 7 && lab.not_definite >= 0) {
-        rep.fail(7, msg[lab.not_definite]);
-        break;
+      if constexpr (requires { msg.not_definite; }) {
+        if (inner == 7) {
+          rep.fail(7, msg.not_definite);
+          break;
+        }
       }
       return internal(1, inner);
   }
-  if (inner != 0 && !lab.monitor_failures) return rep.finish(ifail);
+  if (inner != 0 && !F::monitor_failures) return rep.finish(ifail);
   int itn = 0, mfail = 1;
   double stplhs = 0.0;
   F::monitor(&itn, &stplhs, solver_work, solver_len, rec, &mfail);

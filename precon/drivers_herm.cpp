@@ -3,75 +3,62 @@
 // F11JSF (no, Jacobi or SSOR preconditioning).  They run the drivers'
 // shared loop with the symmetric solver family and the Hermitian product.
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <complex>
 
 #include "frame/constants.hpp"
-#include "precon/driver_loop.hpp"
+#include "frame/wrappers.hpp"
 #include "krylov/krylov.hpp"
+#include "precon/checks.hpp"
+#include "precon/driver_loop.hpp"
 
 namespace kiv::precon {
 namespace {
 
-// The messages both drivers share, in this order; F11JQF appends LA and
-// the invalid-factor message, F11JSF PRECON, OMEGA and the diagonal
-// messages.  S follows each entry message of F11JQF.
-#define KIV_HERM_MESSAGES(S, TOL, ...)                                                          \
-  Messages {                                                                                   \
-    kNSmall, kNnzSmall, kScsNnzLarge,                                                          \
-        " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n"                                    \
-        "    I = %16ld, IROW(I) = %16ld, N = %16ld." S,                                        \
-        " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. IROW(I):\n"                              \
-        "    I =%16ld, ICOL(I) =%16ld, IROW(I) =%16ld." S,                                     \
-        " ** On entry, A(I) is out of order:\n    I =%16ld." S,                                \
-        " ** On entry, the location (IROW(I), ICOL(I)) is a duplicate:\n    I =%16ld." S,      \
-        " ** On entry, LWORK is too small: LWORK =%16ld.\n"                                    \
-        "    Minimum required value of LWORK =%16ld.",                                         \
-        " ** On entry, METHOD .ne. 'CG' or 'SYMMLQ': METHOD = '%s'.", TOL,                     \
-        " ** On entry, MAXITN .lt. 1: MAXITN =%16ld.",                                         \
-        " ** The required accuracy could not be obtained.\n"                                   \
-        "    However a reasonable accuracy has been achieved.",                                \
-        " ** The solution has not converged after%7ld iterations.",                            \
-        " ** The preconditioner appears not to be positive-definite.\n"                        \
-        "    The computation cannot continue.",                                                \
-        " ** The matrix of the coefficients A appears not to be positive-definite.\n"          \
-        "    The computation cannot continue.",                                                \
-        " ** A serious error has occurred in an internal call to %6s: IFAIL =%6ld\n"           \
-        "    Check all subroutine calls and array sizes. Seek expert help.",                   \
-        " ** A serious error has occurred in an internal call to F11GSF: IREVCM =%6ld\n"       \
-        "    Check all subroutine calls and array sizes. Seek expert help.",                   \
-        __VA_ARGS__                                                                            \
-  }
-#define KIV_JQF_SUFFIX                                           \
-  "\n    Check that A, IROW, ICOL, IPIV and ISTR have not been\n" \
-  "    corrupted between calls to F11JNF and F11JQF."
-constexpr auto kJqfMessages =
-    KIV_HERM_MESSAGES(KIV_JQF_SUFFIX, " ** On entry, TOL .ge. 1.0: TOL =%12.4e.",
-                      " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.",
-                      " ** The SCS representation of the preconditioner is invalid." KIV_JQF_SUFFIX);
-constexpr auto kJsfMessages = KIV_HERM_MESSAGES(
-    "", " ** On entry, TOL .ge. 1.0: TOL = %12.4e.",
-    " ** On entry, PRECON .ne. 'N', 'J' or 'S': PRE  CON = '%s'.", kOmegaRange, kNoDiagonal,
-    " ** The matrix A has a zero diagonal entry in row%16ld.",
-    " ** The matrix A has a non-real diagonal entry in row%16ld.");
+// The messages of the two drivers: F11JQF appends LA and the
+// invalid-factor message, F11JSF PRECON, OMEGA and the diagonal messages.
+// S, the advice naming the routine pair, follows each entry message of
+// F11JQF.
+#define KIV_HERM_MESSAGES(M, S, TOL)                                                        \
+  KIV_SCS_CHECK_ROWS(M, S)                                                                 \
+  KIV_DRIVER_LWORK_ROW(M)                                                                  \
+  M(method, " ** On entry, METHOD .ne. 'CG' or 'SYMMLQ': METHOD = '%s'.")                  \
+  M(tol, TOL) KIV_DRIVER_MAXITN_ROW(M)                                                      \
+  M(accuracy,                                                                              \
+    " ** The required accuracy could not be obtained.\n"                                   \
+    "    However a reasonable accuracy has been achieved.")                                \
+  KIV_DRIVER_NOT_CONVERGED_ROW(M)                                                          \
+  M(precon_not_definite,                                                                   \
+    " ** The preconditioner appears not to be positive-definite.\n"                        \
+    "    The computation cannot continue.")                                                \
+  M(not_definite,                                                                          \
+    " ** The matrix of the coefficients A appears not to be positive-definite.\n"          \
+    "    The computation cannot continue.")                                                \
+  KIV_DRIVER_SERIOUS_ROWS(M, "F11GSF")
+#define KIV_JQF_MESSAGES(M)                                                                 \
+  KIV_HERM_MESSAGES(M, KIV_TEXT_ICHOL_ADVICE("F11JNF and F11JQF"),                          \
+                    " ** On entry, TOL .ge. 1.0: TOL =%12.4e.")                             \
+  KIV_DRIVER_LA_ROW(M)                                                                     \
+  M(factor, " ** The SCS representation of the preconditioner is invalid."                 \
+                KIV_TEXT_ICHOL_ADVICE("F11JNF and F11JQF"))
+#define KIV_JSF_MESSAGES(M)                                                    \
+  KIV_HERM_MESSAGES(M, "", " ** On entry, TOL .ge. 1.0: TOL = %12.4e.")        \
+  KIV_DRIVER_PRECON_ROWS(M)                                                   \
+  M(non_real, " ** The matrix A has a non-real diagonal entry in row%16ld.")
+KIV_NAMED_MESSAGES(JqfMessages, KIV_JQF_MESSAGES);
+KIV_NAMED_MESSAGES(JsfMessages, KIV_JSF_MESSAGES);
 #undef KIV_HERM_MESSAGES
-#undef KIV_JQF_SUFFIX
-
-enum {
-  kMsgLwork = 7, kMsgMethod, kMsgTol, kMsgMaxitn, kMsgAccuracy, kMsgNotConverged,
-  kMsgPreconNotDefinite, kMsgNotDefinite, kMsgInternal, kMsgIrevcm,
-  // F11JQF
-  kMsgLa = 17, kMsgFactor,
-  // F11JSF
-  kMsgPrecon = 17, kMsgOmega, kMsgNoDiagonal, kMsgZeroDiagonal, kMsgNonReal
-};
+#undef KIV_JQF_MESSAGES
+#undef KIV_JSF_MESSAGES
 
 // The symmetric solver family of complex data with the Hermitian product.
 struct Hermitian {
   static constexpr bool symmetric = true;
+  // The IFAIL of an unexpected inner failure; NITS and RESNRM are not
+  // fetched after a failure.
+  static constexpr int serious = 8;
+  static constexpr bool monitor_failures = false;
   static constexpr const char* names[3] = {"F11GRF", "F11GSF", "F11GTF"};
-  static double norm_term(Complex v) { return std::abs(v.real()) + std::abs(v.imag()); }
+  static double norm_term(Complex v) { return abs1(v); }
   static int m_bound(const char*, int) { return 0; }
   static void setup(const char* method, int method_len, bool precon, int n, int /*m*/,
                     double tol, int maxitn, double anorm, int* lwreq, Complex* work, int lwork,
@@ -99,17 +86,6 @@ struct Hermitian {
   }
 };
 
-// No M; IFAIL 6 and 7 are the positive-definiteness failures.
-constexpr RunLabels kJqfLabels{kMsgLwork,    kMsgMethod,   -1,           kMsgTol,
-                               kMsgMaxitn,   kMsgFactor,   kMsgInternal, kMsgIrevcm,
-                               kMsgAccuracy, kMsgNotConverged, kMsgPreconNotDefinite,
-                               kMsgNotDefinite, 8, false};
-// F11JSF's preconditioners cannot fail: no factor label.
-constexpr RunLabels kJsfLabels{kMsgLwork,    kMsgMethod,   -1,           kMsgTol,
-                               kMsgMaxitn,   -1,           kMsgInternal, kMsgIrevcm,
-                               kMsgAccuracy, kMsgNotConverged, kMsgPreconNotDefinite,
-                               kMsgNotDefinite, 8, false};
-
 // The solver's workspace with V (N) and the state block; a METHOD the
 // set-up rejects, room for what precedes it.
 long long requirement(const char* method, int method_len, long long n) {
@@ -123,16 +99,11 @@ int ichol_driver(const char* method, int n, int nnz, const Complex* a, int la, c
                  const int* icol, int* ipiv, const int* istr, const Complex* b, double tol,
                  int maxitn, Complex* x, double* resnrm, int* nits, Complex* work, int lwork,
                  char* record, int* ifail, int method_len, int record_len) {
-  const auto& msg = kJqfMessages;
+  constexpr JqfMessages msg;
   Reporter rep("F11JQF", record, record_len);
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  if (!factor_storage_ok(rep, msg, kMsgLa, n, nnz, la, irow, icol, true))
-    return rep.finish(ifail);
+  if (!factor_storage_ok(rep, msg, n, nnz, la, irow, icol, true)) return rep.finish(ifail);
   if (const long long need = requirement(method, method_len, n); lwork < need)
-    return fail(1, kMsgLwork, lwork, clamp_requirement(need));
+    return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
   bool first = true;
   auto precondition = [&](const Complex* u, Complex* v) {
     char rec[KIV2_RECORD_LEN + 1];
@@ -144,7 +115,7 @@ int ichol_driver(const char* method, int n, int nnz, const Complex* a, int la, c
     first = false;
     return f == 0;
   };
-  return run<Hermitian>(rep, msg, kJqfLabels, ifail, method, method_len, true, n, nnz, a, irow,
+  return run<Hermitian>(rep, msg, ifail, method, method_len, true, n, nnz, a, irow,
                         icol, b, 0, tol, maxitn, x, resnrm, nits, work, lwork, 0, precondition);
 }
 
@@ -153,17 +124,13 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const C
                  int maxitn, Complex* x, double* resnrm, int* nits, double* dinv, Complex* work,
                  int lwork, int* iwork, char* record, int* ifail, int method_len, int precon_len,
                  int record_len) {
-  const auto& msg = kJsfMessages;
+  constexpr JsfMessages msg;
   Reporter rep("F11JSF", record, record_len);
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  if (!storage_ok(rep, msg, n, nnz, irow, icol, true)) return rep.finish(ifail);
-  const char p = precon_letter(rep, msg, kMsgPrecon, kMsgOmega, precon, precon_len, omega);
+  if (!sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, true)) return rep.finish(ifail);
+  const char p = precon_letter(rep, msg, precon, precon_len, omega);
   if (p == 0) return rep.finish(ifail);
   if (const long long need = requirement(method, method_len, n); lwork < need)
-    return fail(1, kMsgLwork, lwork, clamp_requirement(need));
+    return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
 
   if (p != 'N') {
     // Checked storage: every row index is within 1..N.
@@ -171,9 +138,10 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const C
     row_starts(n, nnz, irow, iwork);
     for (int i = 0; i < n; ++i) {
       const int last = start[i + 1] - 2;
-      if (start[i] == start[i + 1] || icol[last] != i + 1) return fail(3, kMsgNoDiagonal, i + 1);
-      if (std::abs(a[last].imag()) > 10.0 * kEps) return fail(9, kMsgNonReal, i + 1);
-      if (a[last].real() == 0.0) return fail(3, kMsgZeroDiagonal, i + 1);
+      if (start[i] == start[i + 1] || icol[last] != i + 1)
+        return rep.finish(ifail, 3, msg.no_diagonal, i + 1);
+      if (std::abs(a[last].imag()) > 10.0 * kEps) return rep.finish(ifail, 9, msg.non_real, i + 1);
+      if (a[last].real() == 0.0) return rep.finish(ifail, 3, msg.zero_diagonal, i + 1);
       dinv[i] = 1.0 / a[last].real();
     }
   }
@@ -186,7 +154,7 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const C
     }
     return true;
   };
-  return run<Hermitian>(rep, msg, kJsfLabels, ifail, method, method_len, p != 'N', n, nnz, a,
+  return run<Hermitian>(rep, msg, ifail, method, method_len, p != 'N', n, nnz, a,
                         irow, icol, b, 0, tol, maxitn, x, resnrm, nits, work, lwork, 0,
                         precondition);
 }

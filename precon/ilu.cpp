@@ -7,185 +7,174 @@
 // sorts the finished factor.
 #include <algorithm>
 #include <climits>
-#include <complex>
 #include <numeric>
+#include <type_traits>
 
 #include "frame/constants.hpp"
+#include "frame/entries.hpp"
+#include "frame/option.hpp"
+#include "frame/scalar.hpp"
+#include "frame/sizes.hpp"
+#include "frame/twins.hpp"
+#include "frame/wrappers.hpp"
+#include "precon/checks.hpp"
+#include "precon/ordering.hpp"
 #include "sorting/sorting.hpp"
-#include "precon/precon.hpp"
+#include "sparse/storage.hpp"
 
 namespace kiv::precon {
 namespace {
 
-using sorting::Letter;
-using sorting::option_letter;
-
-
 constexpr int kTooLarge = 4;
 
-// The elimination: every row of the factor, in pivot order, with its fill,
-// compensation and pivot; see the header comment for the working storage.
-// IWORK's parts: ROWSTART (N+1) the input row starts, COLHEAD (N) the
-// heads of the per-column lists of input entries, COUNT (N) the entries
-// per row, HEAP (N+1) and HEAPPOS (N) the row heap, SPARE (N) unused,
-// STEP (N) the step at which each column became a pivot column.  Returns 0
-// or kTooLarge; the input IROW is intact on every return.
-template <class T>
-int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double tau_drop,
-              double tau_pivot, double omega, int pstrat, int* ipivp, int* ipivq, int* istr,
-              int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead, int* count,
-              int* heap, int* heappos, int* /*spare*/, int* step) {
-  // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int.
-  const int limit = std::min(la, INT_MAX - 1);
-  std::fill(count, count + n, 0);
-  for (int k = 0; k < nnz; ++k) ++count[irow[k] - 1];
-  rowstart[0] = 1;
-  for (int r = 0; r < n; ++r) rowstart[r + 1] = rowstart[r] + count[r];
+// The rows complete pivoting has not chosen yet, in the order it takes
+// them: the lowest count first, then the smallest row.
+struct FewestEntries {
+  const int* count;
+  bool operator()(int a, int b) const {
+    return count[a - 1] < count[b - 1] || (count[a - 1] == count[b - 1] && a < b);
+  }
+};
 
-  if (pstrat == 'N' || pstrat == 'P') std::iota(ipivp, ipivp + n, 1);
-  if (pstrat == 'N') std::iota(ipivq, ipivq + n, 1);
-  const bool complete = pstrat == 'C';
-  if (complete) {
-    // Column lists threaded through the input's IROW, restored at the end.
-    std::fill(colhead, colhead + n, 0);
-    for (int k = nnz - 1; k >= 0; --k) {
-      irow[k] = colhead[icol[k] - 1];
-      colhead[icol[k] - 1] = k + 1;
+// One elimination in progress (see eliminate below for its storage): the
+// arrays, the options, and where the factor has got to.
+template <class T>
+struct Elimination {
+  int n, nnz;
+  T* a;
+  int *irow, *icol;
+  int lfill;
+  double tau_drop, tau_pivot, omega;
+  int pstrat;
+  int *ipivp, *ipivq, *istr, *idiag, *npvmod, *rowstart, *colhead, *count, *step;
+  IndexHeap<FewestEntries> rows;
+  bool complete;
+  int limit;                  // ISTR(N+1) = NNZ + NNZFAC + 1 must stay an int
+  int unpivoted = n + 1;      // the step of a column not yet pivotal
+  int used = nnz;             // the next free position, 0-based
+  int lowest_free = 1;        // the smallest column that may still be unpivoted
+  bool restarted = false;     // a row was rebuilt with all its fill
+
+  // Appends V in column COL at fill level LEVEL to the row being built;
+  // false when the arrays are full.
+  bool append(T v, int col, int level) {
+    if (used >= limit) return false;
+    a[used] = v;
+    icol[used] = col;
+    irow[used] = level;
+    idiag[col - 1] = ++used;
+    return true;
+  }
+
+  // The row that becomes pivot row I.
+  int choose_row(int i) {
+    if (!complete) return ipivp[i - 1];
+    const int r = rows.pop();
+    count[r - 1] = unpivoted;
+    ipivp[i - 1] = r;
+    return r;
+  }
+
+  // Copies input row R behind the factor, then applies the earlier pivot
+  // rows in increasing step, fill included; S gathers what was dropped.
+  // RECOMPUTE keeps all fill.  False when the arrays are full.
+  bool gather_row(int i, int r, int row0, bool recompute, T& s) {
+    for (int k = rowstart[r - 1] - 1; k < rowstart[r] - 1; ++k)
+      if (!append(a[k], icol[k], 0)) return false;
+    for (int last = 0;;) {
+      int kbest = i, pbest = -1;
+      for (int p = row0; p < used; ++p) {
+        const int st = step[icol[p] - 1];
+        if (st > last && st < kbest) {
+          kbest = st;
+          pbest = p;
+        }
+      }
+      if (pbest < 0) return true;
+      const T l = a[pbest];
+      const int level = irow[pbest];
+      for (int q = istr[kbest - 1] - 1, end = istr[kbest] - 1; q < end; ++q) {
+        const int j = icol[q];
+        if (step[j - 1] <= kbest) continue;
+        const T v = mul(l, a[q]);
+        if (const int at = idiag[j - 1]; at != 0) {
+          a[at - 1] -= v;
+          continue;
+        }
+        const int fill = std::max(level, irow[q]) + 1;
+        const bool keep = recompute || (lfill >= 0 ? fill <= lfill : magnitude(v) >= tau_drop);
+        if (!keep) s -= v;
+        else if (!append(-v, j, fill)) return false;
+      }
+      last = kbest;
     }
   }
-  // The rows complete pivoting has not chosen yet: the smallest row of the
-  // lowest count on top; a count that drops moves its row up.
-  IndexHeap rows(complete ? n : 0, heap, heappos, [count](int a, int b) {
-    return count[a - 1] < count[b - 1] || (count[a - 1] == count[b - 1] && a < b);
-  });
-  auto restore_irow = [&] {
-    if (!complete) return;
-    for (int r = 0; r < n; ++r) std::fill(irow + rowstart[r] - 1, irow + rowstart[r + 1] - 1, r + 1);
-  };
 
-  const int unpivoted = n + 1;
-  std::fill(step, step + n, unpivoted);
-  std::fill(idiag, idiag + n, 0);
-  *nnzfac = 0;
-  *npvmod = 0;
-  bool restarted = false;
-  int lowest_free = 1;  // the smallest column that may still be unpivoted
-  int used = nnz;       // the next free position, 0-based
-
-  for (int i = 1; i <= n; ++i) {
-    int r;
-    if (complete) {
-      r = rows.pop();
-      count[r - 1] = unpivoted;
-      ipivp[i - 1] = r;
-    } else {
-      r = ipivp[i - 1];
+  // The position of the pivot of row I (built from ROW0) and its value
+  // CAND with the compensation S, or -1: the prescribed column, or the
+  // largest unpivoted entry.
+  int choose_pivot(int i, int row0, T s, T& cand) const {
+    int pp = -1;
+    if (pstrat == 'N' || pstrat == 'U') {
+      if (const int at = idiag[ipivq[i - 1] - 1]; at != 0) {
+        pp = at - 1;
+        cand = s + a[pp];
+      }
+      return pp;
     }
-    const int row0 = used;
-    istr[i - 1] = row0 + 1;
-    bool recompute = false;
-    int pp = -1;  // position of the pivot
-    for (;;) {
-      auto append = [&](T v, int col, int level) {
-        if (used >= limit) return false;
-        a[used] = v;
-        icol[used] = col;
-        irow[used] = level;
-        idiag[col - 1] = ++used;
-        return true;
-      };
-      bool full = false;
-      for (int k = rowstart[r - 1] - 1; k < rowstart[r] - 1 && !full; ++k)
-        full = !append(a[k], icol[k], 0);
+    double best = -1.0;
+    for (int p = row0; p < used; ++p) {
+      if (step[icol[p] - 1] != unpivoted) continue;
+      const double m = magnitude(s + a[p]);
+      if (m > best) {
+        best = m;
+        pp = p;
+      }
+    }
+    if (pp >= 0) cand = s + a[pp];
+    return pp;
+  }
 
-      // Apply the earlier rows in increasing pivot step, fill included.
+  // A unit pivot in place of one still too small with all fill kept: in
+  // the prescribed column, or the smallest unpivoted one.  Its position,
+  // or -1 when the arrays are full.
+  int unit_pivot(int i) {
+    int c;
+    if (pstrat == 'N' || pstrat == 'U') {
+      c = ipivq[i - 1];
+    } else {
+      while (step[lowest_free - 1] != unpivoted) ++lowest_free;
+      c = lowest_free;
+    }
+    if (!append(T(1.0), c, 0)) return -1;
+    ++*npvmod;
+    return used - 1;
+  }
+
+  // Builds pivot row I from input row R at ROW0: a pivot too small is
+  // retried once with all fill kept, then replaced.  The pivot's
+  // position, or -1 when the arrays are full.
+  int build_row(int i, int r, int row0) {
+    for (bool recompute = false;; recompute = restarted = true) {
       T s{};
-      for (int last = 0; !full;) {
-        int kbest = i, pbest = -1;
-        for (int p = row0; p < used; ++p) {
-          const int st = step[icol[p] - 1];
-          if (st > last && st < kbest) {
-            kbest = st;
-            pbest = p;
-          }
-        }
-        if (pbest < 0) break;
-        const T l = a[pbest];
-        const int level = irow[pbest];
-        for (int q = istr[kbest - 1] - 1, end = istr[kbest] - 1; q < end; ++q) {
-          const int j = icol[q];
-          if (step[j - 1] <= kbest) continue;
-          const T v = mul(l, a[q]);
-          if (const int at = idiag[j - 1]; at != 0) {
-            a[at - 1] -= v;
-            continue;
-          }
-          const int fill = std::max(level, irow[q]) + 1;
-          const bool keep =
-              recompute || (lfill >= 0 ? fill <= lfill : magnitude(v) >= tau_drop);
-          if (!keep) {
-            s -= v;
-          } else if (!append(-v, j, fill)) {
-            full = true;
-            break;
-          }
-        }
-        last = kbest;
-      }
-      if (full) {
-        *nnzfac = used - nnz + 1;
-        restore_irow();
-        return kTooLarge;
-      }
+      if (!gather_row(i, r, row0, recompute, s)) return -1;
       s *= omega;
-
       T cand{};
-      pp = -1;
-      if (pstrat == 'N' || pstrat == 'U') {
-        if (const int at = idiag[ipivq[i - 1] - 1]; at != 0) {
-          pp = at - 1;
-          cand = s + a[pp];
-        }
-      } else {
-        double best = -1.0;
-        for (int p = row0; p < used; ++p) {
-          if (step[icol[p] - 1] != unpivoted) continue;
-          const double m = magnitude(s + a[p]);
-          if (m > best) {
-            best = m;
-            pp = p;
-          }
-        }
-        if (pp >= 0) cand = s + a[pp];
-      }
+      const int pp = choose_pivot(i, row0, s, cand);
       if (magnitude(cand) > tau_pivot) {
         a[pp] = cand;
-        break;
+        return pp;
       }
-      if (!recompute) {
-        for (int p = row0; p < used; ++p) idiag[icol[p] - 1] = 0;
-        used = row0;
-        recompute = restarted = true;
-        continue;
-      }
-      // Still too small with all fill kept: a unit pivot replaces it.
-      int c;
-      if (pstrat == 'N' || pstrat == 'U') {
-        c = ipivq[i - 1];
-      } else {
-        while (step[lowest_free - 1] != unpivoted) ++lowest_free;
-        c = lowest_free;
-      }
-      if (!append(T(1.0), c, 0)) {
-        *nnzfac = used - nnz + 1;
-        restore_irow();
-        return kTooLarge;
-      }
-      pp = used - 1;
-      ++*npvmod;
-      break;
+      if (recompute) return unit_pivot(i);
+      for (int p = row0; p < used; ++p) idiag[icol[p] - 1] = 0;
+      used = row0;
     }
+  }
 
+  // Makes the column of the pivot at PP pivotal at step I (complete
+  // pivoting: its rows' counts drop), then scales row I, which starts at
+  // ROW0, by the pivot's inverse and clears the scatter map.
+  void take_pivot(int i, int row0, int pp) {
     const int c = icol[pp];
     ipivq[i - 1] = c;
     step[c - 1] = i;
@@ -206,9 +195,67 @@ int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, dou
     }
     istr[i] = used + 1;
   }
-  restore_irow();
-  *nnzfac = used - nnz;
-  if (*npvmod == 0 && restarted) *npvmod = -1;
+
+  // The input IROW, which complete pivoting threads its column lists
+  // through.
+  void restore_irow() {
+    if (!complete) return;
+    for (int r = 0; r < n; ++r) std::fill(irow + rowstart[r] - 1, irow + rowstart[r + 1] - 1, r + 1);
+  }
+};
+
+// The elimination: every row of the factor, in pivot order, with its fill,
+// compensation and pivot; see the header comment for the working storage.
+// IWORK's parts: ROWSTART (N+1) the input row starts, COLHEAD (N) the
+// heads of the per-column lists of input entries, COUNT (N) the entries
+// per row, HEAP (N+1) and HEAPPOS (N) the row heap, SPARE (N) unused,
+// STEP (N) the step at which each column became a pivot column.  Returns 0
+// or kTooLarge; the input IROW is intact on every return.
+template <class T>
+int eliminate(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double tau_drop,
+              double tau_pivot, double omega, int pstrat, int* ipivp, int* ipivq, int* istr,
+              int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead, int* count,
+              int* heap, int* heappos, int* /*spare*/, int* step) {
+  std::fill(count, count + n, 0);
+  for (int k = 0; k < nnz; ++k) ++count[irow[k] - 1];
+  rowstart[0] = 1;
+  for (int r = 0; r < n; ++r) rowstart[r + 1] = rowstart[r] + count[r];
+
+  if (pstrat == 'N' || pstrat == 'P') std::iota(ipivp, ipivp + n, 1);
+  if (pstrat == 'N') std::iota(ipivq, ipivq + n, 1);
+  const bool complete = pstrat == 'C';
+  if (complete) {
+    // Column lists threaded through the input's IROW, restored at the end.
+    std::fill(colhead, colhead + n, 0);
+    for (int k = nnz - 1; k >= 0; --k) {
+      irow[k] = colhead[icol[k] - 1];
+      colhead[icol[k] - 1] = k + 1;
+    }
+  }
+  Elimination<T> e{n,        nnz,       a,       irow,   icol,     lfill,   tau_drop,
+                   tau_pivot, omega,    pstrat,  ipivp,  ipivq,    istr,    idiag,
+                   npvmod,   rowstart,  colhead, count,  step,
+                   IndexHeap(complete ? n : 0, heap, heappos, FewestEntries{count}),
+                   complete, std::min(la, INT_MAX - 1)};
+  std::fill(step, step + n, e.unpivoted);
+  std::fill(idiag, idiag + n, 0);
+  *nnzfac = 0;
+  *npvmod = 0;
+  for (int i = 1; i <= n; ++i) {
+    const int r = e.choose_row(i);
+    const int row0 = e.used;
+    istr[i - 1] = row0 + 1;
+    const int pp = e.build_row(i, r, row0);
+    if (pp < 0) {
+      *nnzfac = e.used - nnz + 1;
+      e.restore_irow();
+      return kTooLarge;
+    }
+    e.take_pivot(i, row0, pp);
+  }
+  e.restore_irow();
+  *nnzfac = e.used - nnz;
+  if (*npvmod == 0 && e.restarted) *npvmod = -1;
   return 0;
 }
 
@@ -250,88 +297,56 @@ int finish_rows(int n, int nnz, T* a, int* irow, int* icol, int* istr, const int
   return w - nnz;
 }
 
-template <class T>
-struct Names;
-template <>
-struct Names<double> {
-  static constexpr const char* factor = "F11DAF";
-  static constexpr const char* solve = "F11DBF";
-};
-template <>
-struct Names<Complex> {
-  static constexpr const char* factor = "F11DNF";
-  static constexpr const char* solve = "F11DPF";
-};
-
-constexpr Messages kFactorMessages{
-    " ** On entry, LA .lt. 2*NNZ:\n    LA =%16ld NNZ =%16ld.",
-    " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.",
-    " ** On entry, PSTRAT .ne. 'N', 'U', 'P', or 'C': PSTRAT = '%s'.",
-    " ** On entry, MILU .ne. 'M' or 'N': MILU = '%s' .",
-    kNSmall,
-    kNnzSmall,
-    kNnzLarge,
-    " ** On entry, LIWORK is too small: LIWORK =%16ld.\n"
-    "    Minimum required value of LIWORK =%16ld.",
-    kRowRange,
-    kColRange,
-    kOrder,
-    kDuplicate,
-    " ** On entry, a user-supplied value of IPIVP lies outside the range [1,N].",
-    " ** On entry, a user-supplied value of IPIVP is repeated.",
-    " ** On entry, a user-supplied value of IPIVQ lies outside the range [1,N].",
-    " ** On entry, a user-supplied value of IPIVQ is repeated.",
-    " ** The number of non-zero entries in the decomposition is too large.\n"
-    "    The decomposition has been terminated before completion.\n"
-    "    Either increase LA, or reduce the fill by reducing LFILL, \n"
-    "    or increasing DTOL.",
-    " ** A serious error has occurred in an internal call to an auxiliary routine.\n"
-    "    Check all subroutine calls and array sizes. Seek expert help.",
-};
-enum {
-  kLaMsg, kDtolMsg, kPstratMsg, kMiluMsg, kNMsg, kLiworkMsg = 7, kIpivpRange = 12,
-  kTooLargeMsg = 16, kSeriousMsg
-};
+#define KIV_ILU_FACTOR_MESSAGES(M)                                                       \
+  M(la, KIV_TEXT_LA_SMALL)                       \
+  M(dtol, " ** On entry, DTOL .lt. 0.0: DTOL =%12.4e.")                                  \
+  M(pstrat, " ** On entry, PSTRAT .ne. 'N', 'U', 'P', or 'C': PSTRAT = '%s'.")           \
+  M(milu, " ** On entry, MILU .ne. 'M' or 'N': MILU = '%s' .")                           \
+  KIV_CS_SIZE_ROWS(M)                                                                     \
+  M(liwork, KIV_TEXT_LIWORK_SMALL)                                       \
+  KIV_CS_ENTRY_ROWS(M, "")                                                                \
+  M(ipivp_range, " ** On entry, a user-supplied value of IPIVP lies outside the range [1,N].") \
+  M(ipivp_repeat, " ** On entry, a user-supplied value of IPIVP is repeated.")            \
+  M(ipivq_range, " ** On entry, a user-supplied value of IPIVQ lies outside the range [1,N].") \
+  M(ipivq_repeat, " ** On entry, a user-supplied value of IPIVQ is repeated.")            \
+  M(too_large,                                                                            \
+    " ** The number of non-zero entries in the decomposition is too large.\n"             \
+    "    The decomposition has been terminated before completion.\n"                      \
+    "    Either increase LA, or reduce the fill by reducing LFILL, \n"                    \
+    "    or increasing DTOL.")                                                            \
+  M(serious,                                                                              \
+    " ** A serious error has occurred in an internal call to an auxiliary routine.\n"     \
+    "    Check all subroutine calls and array sizes. Seek expert help.")
+KIV_NAMED_MESSAGES(FactorMessages, KIV_ILU_FACTOR_MESSAGES);
+#undef KIV_ILU_FACTOR_MESSAGES
 
 template <class T>
 int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
            const char* pstrat, const char* milu, int* ipivp, int* ipivq, int* istr, int* idiag,
            int* nnzfac, int* npvmod, int* iwork, int liwork, char* record, int* ifail,
            int pstrat_len, int milu_len, int record_len) {
-  Reporter rep(Names<T>::factor, record, record_len);
-  const auto& msg = kFactorMessages;
+  Reporter rep(Twin<T>::name.F11DAF, record, record_len);
+  constexpr FactorMessages msg;
   *nnzfac = 0;
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  if (static_cast<long long>(la) < 2LL * nnz) return fail(1, kLaMsg, la, nnz);
-  if (lfill < 0 && !(dtol >= 0.0)) return fail(1, kDtolMsg, dtol);
-  const char ps = option_letter(pstrat, pstrat_len), mi = option_letter(milu, milu_len);
-  const bool ps_ok = ps == 'N' || ps == 'U' || ps == 'P' || ps == 'C';
-  const bool mi_ok = mi == 'M' || mi == 'N';
-  if (!ps_ok) rep.fail(1, msg[kPstratMsg], Letter(pstrat, pstrat_len).text);
-  if (!mi_ok) rep.also(1, msg[kMiluMsg], Letter(milu, milu_len).text);
+  if (static_cast<long long>(la) < 2LL * nnz) return rep.finish(ifail, 1, msg.la, la, nnz);
+  if (lfill < 0 && !(dtol >= 0.0)) return rep.finish(ifail, 1, msg.dtol, dtol);
+  const Option pst(pstrat, pstrat_len), mil(milu, milu_len);
+  const bool ps_ok = pst.is_one_of("NUPC"), mi_ok = mil.is_one_of("MN");
+  if (!ps_ok) rep.fail(1, msg.pstrat, pst.shown().text);
+  if (!mi_ok) rep.also(1, msg.milu, mil.shown().text);
   if (!ps_ok || !mi_ok) return rep.finish(ifail);
-  const double omega = mi == 'M' ? 1.0 : 0.0;
+  const char ps = pst.letter();
+  const double omega = mil.letter() == 'M' ? 1.0 : 0.0;
 
-  if (const auto c = sparse::check_sorted_storage(n, nnz, irow, icol, false); c.code != 0) {
-    report_storage(rep, c, n, nnz, irow, icol, 1, 2,
-                   [](int code) {
-                     // LIWORK's message sits between the size and the entry messages.
-                     return kFactorMessages[kNMsg - 1 + code + (code > 3 ? 1 : 0)];
-                   });
-    return rep.finish(ifail);
-  }
+  if (!sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, false)) return rep.finish(ifail);
   if (ps == 'U') {
-    int* perms[2] = {ipivp, ipivq};
-    for (int which = 0; which < 2; ++which) {
-      const sorting::Walk w = sorting::rearrange(perms[which], 1, n);
-      if (w.ierr != 0) return fail(3, kIpivpRange + 2 * which + (w.ierr == 3 ? 1 : 0));
-    }
+    const sorting::Walk p = sorting::rearrange(ipivp, 1, n);
+    if (p.ierr != 0) return rep.finish(ifail, 3, p.ierr == 3 ? msg.ipivp_repeat : msg.ipivp_range);
+    const sorting::Walk q = sorting::rearrange(ipivq, 1, n);
+    if (q.ierr != 0) return rep.finish(ifail, 3, q.ierr == 3 ? msg.ipivq_repeat : msg.ipivq_range);
   }
   const long long need = 7LL * n + 2;
-  if (liwork < need) return fail(1, kLiworkMsg, liwork, clamp_requirement(need));
+  if (liwork < need) return rep.finish(ifail, 1, msg.liwork, liwork, clamp_to_int(need));
 
   double amax = 0.0;
   for (int k = 0; k < nnz; ++k) amax = std::max(amax, magnitude(a[k]));
@@ -342,7 +357,7 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
                                ipivp, ipivq, istr, idiag, nnzfac, npvmod, w, w + n + 1,
                                w + 2 * n + 1, w + 3 * n + 1, w + 4 * n + 2, w + 5 * n + 2,
                                w + 6 * n + 2);
-  if (status == kTooLarge) return fail(4, kTooLargeMsg);
+  if (status == kTooLarge) return rep.finish(ifail, 4, msg.too_large);
 
   *nnzfac = finish_rows(n, nnz, a, irow, icol, istr, w + 6 * n + 2);
 
@@ -359,48 +374,33 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
         idiag[i - 1] = p + 1;
       }
     }
-    if (idiag[i - 1] == 0) return fail(5, kSeriousMsg);
+    if (idiag[i - 1] == 0) return rep.finish(ifail, 5, msg.serious);
   }
   return rep.finish(ifail);
 }
 
-// The solve's messages; S names the routine pair.
-#define KIV_ILU_SOLVE_MESSAGES(S)                                                       \
-  Messages {                                                                            \
-    kCheckOption, kTransOption, kNSmall, " ** On entry, ISTR appears to be invalid." S, \
-        " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n"                             \
-        "    I = %16ld, IROW(I) = %16ld, N = %16ld." S,                                 \
-        " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. N:\n"                             \
-        "    I = %16ld, ICOL(I) = %16ld, N = %16ld." S,                                 \
-        " ** On entry, A(I) is out of order:\n    I =%16ld." S,                         \
-        " ** On entry, the location (IROW(I), ICOL(I)) is a duplicate:\n"               \
-        "    I =%16ld." S,                                                              \
-        " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =%16ld." S,            \
-        " ** On entry, IDIAG(I) appears to be incorrect:\n    I =%16ld." S,             \
-        " ** On entry, IPIVP(I) .lt. 1 or IPIVP(I) .gt. N:\n"                           \
-        "    I =%16ld, IPIVP(I) =%16ld, N =%16ld." S,                                   \
-        " ** On entry, IPIVP(I) is a repeated value:\n    I =%16ld." S,                 \
-        " ** On entry, IPIVQ(I) .lt. 1 or IPIVQ(I) .gt. N:\n"                           \
-        "    I =%16ld, IPIVQ(I) =%16ld, N =%16ld." S,                                   \
-        " ** On entry, IPIVQ(I) is a repeated value:\n    I =%16ld." S                  \
-  }
-constexpr auto kSolveMessagesReal = KIV_ILU_SOLVE_MESSAGES(
-    "\n    Check that A, IROW, ICOL, IPIVP, IPIVQ, ISTR and IDIAG\n"
-    "    have not been corrupted between calls to F11DAF and F11DBF.");
-constexpr auto kSolveMessagesComplex = KIV_ILU_SOLVE_MESSAGES(
-    "\n    Check that A, IROW, ICOL, IPIVP, IPIVQ, ISTR and IDIAG\n"
-    "    have not been corrupted between calls to F11DNF and F11DPF.");
+// The solve's messages; S is the advice that names the routine pair.
+#define KIV_ILU_SOLVE_MESSAGES(M, S)                                                     \
+  M(check, KIV_TEXT_CHECK_OPTION) M(trans, KIV_TEXT_TRANS_OPTION)                        \
+  M(n_small, KIV_TEXT_N_SMALL) M(istr_invalid, " ** On entry, ISTR appears to be invalid." S) \
+  KIV_CS_ENTRY_ROWS(M, S)                                                                 \
+  M(istr_row, " ** On entry, ISTR(I) is inconsistent with IROW:\n    I =%16ld." S)        \
+  M(idiag, " ** On entry, IDIAG(I) appears to be incorrect:\n    I =%16ld." S)            \
+  M(ipivp_range,                                                                          \
+    " ** On entry, IPIVP(I) .lt. 1 or IPIVP(I) .gt. N:\n"                                 \
+    "    I =%16ld, IPIVP(I) =%16ld, N =%16ld." S)                                         \
+  M(ipivp_repeat, " ** On entry, IPIVP(I) is a repeated value:\n    I =%16ld." S)         \
+  M(ipivq_range,                                                                          \
+    " ** On entry, IPIVQ(I) .lt. 1 or IPIVQ(I) .gt. N:\n"                                 \
+    "    I =%16ld, IPIVQ(I) =%16ld, N =%16ld." S)                                         \
+  M(ipivq_repeat, " ** On entry, IPIVQ(I) is a repeated value:\n    I =%16ld." S)
+#define KIV_ILU_SOLVE_REAL(M) KIV_ILU_SOLVE_MESSAGES(M, KIV_TEXT_ILU_ADVICE("F11DAF and F11DBF"))
+#define KIV_ILU_SOLVE_COMPLEX(M) KIV_ILU_SOLVE_MESSAGES(M, KIV_TEXT_ILU_ADVICE("F11DNF and F11DPF"))
+KIV_NAMED_MESSAGES(RealSolveMessages, KIV_ILU_SOLVE_REAL);
+KIV_NAMED_MESSAGES(ComplexSolveMessages, KIV_ILU_SOLVE_COMPLEX);
 #undef KIV_ILU_SOLVE_MESSAGES
-enum {
-  kCheckMsg, kTransMsg, kSolveNMsg, kIstrInvalid, kFactorRowMsg, kFactorColMsg,
-  kIstrRowMsg = 8, kIdiagMsg, kIpivpRangeMsg, kIpivpRepeatMsg
-};
-
-template <class T>
-const auto& solve_messages() {
-  if constexpr (std::is_same_v<T, double>) return kSolveMessagesReal;
-  else return kSolveMessagesComplex;
-}
+#undef KIV_ILU_SOLVE_REAL
+#undef KIV_ILU_SOLVE_COMPLEX
 
 // Column C as a 0-based index into X, or 0 when C is outside 1..N (then
 // BAD is set): the test of each entry costs no branch.
@@ -423,73 +423,58 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
           int* ipivp, int* ipivq, const int* istr, const int* idiag, const char* check,
           const T* y, T* x, char* record, int* ifail, int trans_len, int check_len,
           int record_len) {
-  const auto& msg = solve_messages<T>();
-  Reporter rep(Names<T>::solve, record, record_len);
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  // Reports permutation P (0 IPIVP, 1 IPIVQ): an entry outside 1..N, or
-  // a repeated value (X as marks).
+  const auto msg = std::conditional_t<kIsComplex<T>, ComplexSolveMessages, RealSolveMessages>{};
+  // The messages of IPIVP (WHICH 0) and IPIVQ (1).
+  const Message out_of_range[2] = {msg.ipivp_range, msg.ipivq_range};
+  const Message repeated[2] = {msg.ipivp_repeat, msg.ipivq_repeat};
+  Reporter rep(Twin<T>::name.F11DBF, record, record_len);
+  // Reports permutation P (WHICH 0 IPIVP, 1 IPIVQ): an entry outside 1..N,
+  // or a repeated value (X as marks).
   auto check_permutation = [&](int which, const int* p) {
     for (int i = 0; i < n; ++i)
-      if (!in_range(p[i], n)) return fail(3, kIpivpRangeMsg + 2 * which, i + 1, p[i], n);
-    if (const int i = first_repeat(p, n, x); i != 0) return fail(3, kIpivpRepeatMsg + 2 * which, i);
+      if (!in_range(p[i], n)) return rep.finish(ifail, 3, out_of_range[which], i + 1, p[i], n);
+    if (const int i = first_repeat(p, n, x); i != 0)
+      return rep.finish(ifail, 3, repeated[which], i);
     return 0;
   };
 
-  const char ck = option_letter(check, check_len);
-  if (ck != 'C' && ck != 'N') return fail(1, kCheckMsg, Letter(check, check_len).text);
-  if (ck == 'C') {
-    if (n < 1) return fail(2, kSolveNMsg, n);
-    const long long first = istr[0], count = static_cast<long long>(istr[n]) - first;
-    if (first < 1 || count < 1 || first - 1 + count > la ||
-        static_cast<double>(count) > static_cast<double>(n) * n)
-      return fail(3, kIstrInvalid);
-    const int off = istr[0] - 1;
-    const auto c = sparse::check_sorted_storage(n, static_cast<int>(count), irow + off,
-                                                icol + off, false);
-    if (c.code != 0) {
-      const int at = off + c.i;
-      if (c.code == 4) return fail(3, kFactorRowMsg, at, irow[at - 1], n);
-      if (c.code == 5) return fail(3, kFactorColMsg, at, icol[at - 1], n);
-      return fail(3, kFactorRowMsg + c.code - 4, at);
-    }
-    for (int k = off; k < istr[n] - 1; ++k) {
-      const int r = irow[k];
-      if (r == icol[k] && idiag[r - 1] != k + 1) return fail(3, kIdiagMsg, r);
-      if ((k == off || r > irow[k - 1]) && istr[r - 1] != k + 1) return fail(3, kIstrRowMsg, r);
-    }
+  const Option ck(check, check_len);
+  if (!ck.is_one_of("CN")) return rep.finish(ifail, 1, msg.check, ck.shown().text);
+  if (ck.letter() == 'C') {
+    if (!factor_ok(rep, msg, n, la, irow, icol, istr, idiag, false)) return rep.finish(ifail);
     if (const int f = check_permutation(0, ipivp); f != 0) return f;
     if (const int f = check_permutation(1, ipivq); f != 0) return f;
   }
-  const char t = option_letter(trans, trans_len);
-  if (t != 'N' && t != 'T') return fail(1, kTransMsg, Letter(trans, trans_len).text);
+  const Option tr(trans, trans_len);
+  if (!tr.is_one_of("NT")) return rep.finish(ifail, 1, msg.trans, tr.shown().text);
+  const char t = tr.letter();
   if (n < 1) return rep.finish(ifail);
 
   // What memory safety needs, whatever was corrupted: the outer row starts
   // within the arrays; as the solve goes, each row inside them with its
   // diagonal inside it, every permutation value within 1..N, and every
   // column within 1..N (a column outside reads X(1) and fails the call).
-  if (istr[0] < 1 || istr[n] < istr[0] || istr[n] - 1 > la) return fail(3, kIstrInvalid);
+  if (istr[0] < 1 || istr[n] < istr[0] || istr[n] - 1 > la)
+    return rep.finish(ifail, 3, msg.istr_invalid);
   const int last = istr[n];
   auto row_bad = [&](int i) {
     return !(istr[i] <= idiag[i] && idiag[i] < istr[i + 1] && istr[i + 1] <= last);
   };
   auto row_fail = [&](int i) {
-    return istr[i] > istr[i + 1] || istr[i + 1] > last ? fail(3, kIstrInvalid)
-                                                       : fail(3, kIdiagMsg, i + 1);
+    return istr[i] > istr[i + 1] || istr[i + 1] > last
+               ? rep.finish(ifail, 3, msg.istr_invalid)
+               : rep.finish(ifail, 3, msg.idiag, i + 1);
   };
   const int* gather = t == 'N' ? ipivp : ipivq;
   int* scatter = t == 'N' ? ipivq : ipivp;
-  const int gather_msg = kIpivpRangeMsg + (t == 'N' ? 0 : 2);
+  const Message gather_msg = out_of_range[t == 'N' ? 0 : 1];
   const unsigned un = static_cast<unsigned>(n);
   unsigned bad = 0;
   if (t == 'N') {
     for (int i = 0; i < n; ++i) {
       if (row_bad(i)) return row_fail(i);
       const int g = gather[i];
-      if (!in_range(g, n)) return fail(3, gather_msg, i + 1, g, n);
+      if (!in_range(g, n)) return rep.finish(ifail, 3, gather_msg, i + 1, g, n);
       T s = y[g - 1];
       for (int k = istr[i] - 1, end = idiag[i] - 1; k < end; ++k)
         s -= mul(a[k], x[column(icol[k], un, bad)]);
@@ -504,7 +489,7 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   } else {
     for (int i = 0; i < n; ++i) {
       const int g = gather[i];
-      if (!in_range(g, n)) return fail(3, gather_msg, i + 1, g, n);
+      if (!in_range(g, n)) return rep.finish(ifail, 3, gather_msg, i + 1, g, n);
       x[i] = y[g - 1];
     }
     for (int i = 0; i < n; ++i) {
@@ -522,7 +507,7 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   }
   if (bad != 0) {
     const int k = first_bad_column(icol, istr[0] - 1, last - 1, n);
-    return fail(3, kFactorColMsg, k, icol[k - 1], n);
+    return rep.finish(ifail, 3, msg.col_range, k, icol[k - 1], n);
   }
 
   // Identity permutations (no pivoting) need no rearrangement.
@@ -532,10 +517,10 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
 
   const sorting::Walk w = sorting::rearrange(scatter, 1, n, x);
   const int which = t == 'N' ? 1 : 0;
-  if (w.ierr == 2) return fail(3, kIpivpRangeMsg + 2 * which, w.index, w.value, n);
+  if (w.ierr == 2) return rep.finish(ifail, 3, out_of_range[which], w.index, w.value, n);
   if (w.ierr == 3) {
     // X is no solution now; find the repeated entry with X as marks.
-    return fail(3, kIpivpRepeatMsg + 2 * which, first_repeat(scatter, n, x));
+    return rep.finish(ifail, 3, repeated[which], first_repeat(scatter, n, x));
   }
   return rep.finish(ifail);
 }
@@ -546,7 +531,7 @@ int factor_host(const int* n, const int* nnz, T* a, const int* la, int* irow, in
                 int* ipivp, int* ipivq, int* istr, int* idiag, int* nnzfac, int* npvmod,
                 int* iwork, const int* liwork, int* ifail) {
   return host_call(
-      Names<T>::factor, ifail,
+      Twin<T>::name.F11DAF, ifail,
       [&] {
         POISON_INTEGERS(poison_count(*n, 1), istr);
         POISON_INTEGERS(*n, idiag);
@@ -566,7 +551,7 @@ int solve_host(const char* trans, const int* n, const T* a, const int* la, const
                const int* icol, int* ipivp, int* ipivq, const int* istr, const int* idiag,
                const char* check, const T* y, T* x, int* ifail) {
   return host_call(
-      Names<T>::solve, ifail, [&] { poison(*n, x); },
+      Twin<T>::name.F11DBF, ifail, [&] { poison(*n, x); },
       [&](char* rec) {
         return solve(trans, *n, a, *la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x, rec,
                      ifail, 1, 1, KIV2_RECORD_LEN);
@@ -576,94 +561,37 @@ int solve_host(const char* trans, const int* n, const T* a, const int* la, const
 }  // namespace
 }  // namespace kiv::precon
 
-using kiv::precon::Complex;
-
-extern "C" {
-
-int KIV_CALL F11DAZ(int n, int nnz, double* a, int la, int* irow, int* icol, int lfill,
-                    double tau_drop, double tau_pivot, double omega, int pstrat, int* ipivp,
-                    int* ipivq, int* istr, int* idiag, int* nnzfac, int* npvmod, int* rowstart,
-                    int* colhead, int* count, int* heap, int* heappos, int* spare, int* step) {
-  return kiv::precon::eliminate(n, nnz, a, la, irow, icol, lfill, tau_drop, tau_pivot, omega,
-                                pstrat, ipivp, ipivq, istr, idiag, nnzfac, npvmod, rowstart,
-                                colhead, count, heap, heappos, spare, step);
-}
-
-int KIV_CALL F11DNZ(int n, int nnz, kiv2_complex* a, int la, int* irow, int* icol, int lfill,
-                    double tau_drop, double tau_pivot, double omega, int pstrat, int* ipivp,
-                    int* ipivq, int* istr, int* idiag, int* nnzfac, int* npvmod, int* rowstart,
-                    int* colhead, int* count, int* heap, int* heappos, int* spare, int* step) {
-  return kiv::precon::eliminate(n, nnz, a, la, irow, icol, lfill, tau_drop, tau_pivot, omega,
-                                pstrat, ipivp, ipivq, istr, idiag, nnzfac, npvmod, rowstart,
-                                colhead, count, heap, heappos, spare, step);
-}
-
-int KIV_CALL F11DAF(int n, int nnz, double* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, const char* pstrat, const char* milu, int* ipivp, int* ipivq,
-                    int* istr, int* idiag, int* nnzfac, int* npvmod, int* iwork, int liwork,
-                    char* record, int* ifail, int pstrat_len, int milu_len, int record_len) {
-  return kiv::precon::factor(n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq,
-                             istr, idiag, nnzfac, npvmod, iwork, liwork, record, ifail,
-                             pstrat_len, milu_len, record_len);
-}
-
-int KIV_CALL F11DNF(int n, int nnz, kiv2_complex* a, int la, int* irow, int* icol, int lfill,
-                    double dtol, const char* pstrat, const char* milu, int* ipivp, int* ipivq,
-                    int* istr, int* idiag, int* nnzfac, int* npvmod, int* iwork, int liwork,
-                    char* record, int* ifail, int pstrat_len, int milu_len, int record_len) {
-  return kiv::precon::factor(n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq,
-                             istr, idiag, nnzfac, npvmod, iwork, liwork, record, ifail,
-                             pstrat_len, milu_len, record_len);
-}
-
-int KIV_CALL F11DBF(const char* trans, int n, const double* a, int la, const int* irow,
-                    const int* icol, int* ipivp, int* ipivq, const int* istr, const int* idiag,
-                    const char* check, const double* y, double* x, char* record, int* ifail,
-                    int trans_len, int check_len, int record_len) {
-  return kiv::precon::solve(trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x,
-                            record, ifail, trans_len, check_len, record_len);
-}
-
-int KIV_CALL F11DPF(const char* trans, int n, const kiv2_complex* a, int la, const int* irow,
-                    const int* icol, int* ipivp, int* ipivq, const int* istr, const int* idiag,
-                    const char* check, const kiv2_complex* y, kiv2_complex* x, char* record,
-                    int* ifail, int trans_len, int check_len, int record_len) {
-  return kiv::precon::solve(trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x,
-                            record, ifail, trans_len, check_len, record_len);
-}
-
-int KIV_CALL F11DAF_HOST(const int* n, const int* nnz, double* a, const int* la, int* irow,
-                         int* icol, const int* lfill, const double* dtol, const char* pstrat,
-                         const char* milu, int* ipivp, int* ipivq, int* istr, int* idiag,
-                         int* nnzfac, int* npvmod, int* iwork, const int* liwork, int* ifail, int,
-                         int) {
-  return kiv::precon::factor_host(n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp,
-                                  ipivq, istr, idiag, nnzfac, npvmod, iwork, liwork, ifail);
-}
-
-int KIV_CALL F11DNF_HOST(const int* n, const int* nnz, kiv2_complex* a, const int* la,
-                         int* irow, int* icol, const int* lfill, const double* dtol,
-                         const char* pstrat, const char* milu, int* ipivp, int* ipivq,
-                         int* istr, int* idiag, int* nnzfac, int* npvmod, int* iwork,
-                         const int* liwork, int* ifail, int, int) {
-  return kiv::precon::factor_host(n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp,
-                                  ipivq, istr, idiag, nnzfac, npvmod, iwork, liwork, ifail);
-}
-
-int KIV_CALL F11DBF_HOST(const char* trans, const int* n, const double* a, const int* la,
-                         const int* irow, const int* icol, int* ipivp, int* ipivq,
-                         const int* istr, const int* idiag, const char* check, const double* y,
-                         double* x, int* ifail, int, int) {
-  return kiv::precon::solve_host(trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check,
-                                 y, x, ifail);
-}
-
-int KIV_CALL F11DPF_HOST(const char* trans, const int* n, const kiv2_complex* a, const int* la,
-                         const int* irow, const int* icol, int* ipivp, int* ipivq,
-                         const int* istr, const int* idiag, const char* check,
-                         const kiv2_complex* y, kiv2_complex* x, int* ifail, int, int) {
-  return kiv::precon::solve_host(trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check,
-                                 y, x, ifail);
-}
-
-}  // extern "C"
+KIV_TWIN_ENTRIES(int, F11DAZ, F11DNZ, kiv::precon::eliminate,
+                 (int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double tau_drop,
+                  double tau_pivot, double omega, int pstrat, int* ipivp, int* ipivq, int* istr,
+                  int* idiag, int* nnzfac, int* npvmod, int* rowstart, int* colhead, int* count,
+                  int* heap, int* heappos, int* spare, int* step),
+                 (n, nnz, a, la, irow, icol, lfill, tau_drop, tau_pivot, omega, pstrat, ipivp,
+                  ipivq, istr, idiag, nnzfac, npvmod, rowstart, colhead, count, heap, heappos,
+                  spare, step))
+KIV_TWIN_ENTRIES(int, F11DAF, F11DNF, kiv::precon::factor,
+                 (int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
+                  const char* pstrat, const char* milu, int* ipivp, int* ipivq, int* istr,
+                  int* idiag, int* nnzfac, int* npvmod, int* iwork, int liwork, char* record,
+                  int* ifail, int pstrat_len, int milu_len, int record_len),
+                 (n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq, istr, idiag,
+                  nnzfac, npvmod, iwork, liwork, record, ifail, pstrat_len, milu_len, record_len))
+KIV_TWIN_ENTRIES(int, F11DBF, F11DPF, kiv::precon::solve,
+                 (const char* trans, int n, const T* a, int la, const int* irow, const int* icol,
+                  int* ipivp, int* ipivq, const int* istr, const int* idiag, const char* check,
+                  const T* y, T* x, char* record, int* ifail, int trans_len, int check_len,
+                  int record_len),
+                 (trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x, record,
+                  ifail, trans_len, check_len, record_len))
+KIV_TWIN_ENTRIES(int, F11DAF_HOST, F11DNF_HOST, kiv::precon::factor_host,
+                 (const int* n, const int* nnz, T* a, const int* la, int* irow, int* icol,
+                  const int* lfill, const double* dtol, const char* pstrat, const char* milu,
+                  int* ipivp, int* ipivq, int* istr, int* idiag, int* nnzfac, int* npvmod,
+                  int* iwork, const int* liwork, int* ifail, int, int),
+                 (n, nnz, a, la, irow, icol, lfill, dtol, pstrat, milu, ipivp, ipivq, istr, idiag,
+                  nnzfac, npvmod, iwork, liwork, ifail))
+KIV_TWIN_ENTRIES(int, F11DBF_HOST, F11DPF_HOST, kiv::precon::solve_host,
+                 (const char* trans, const int* n, const T* a, const int* la, const int* irow,
+                  const int* icol, int* ipivp, int* ipivq, const int* istr, const int* idiag,
+                  const char* check, const T* y, T* x, int* ifail, int, int),
+                 (trans, n, a, la, irow, icol, ipivp, ipivq, istr, idiag, check, y, x, ifail))

@@ -33,11 +33,6 @@ bool section_ok(Reporter& rep, const M& messages, int m1, int m2) {
   return false;
 }
 
-// The older spellings of Option(s, len).letter() and .shown(), for the
-// callers in sparse/ and precon/ that still use them.
-inline char option_letter(const char* s, int len) { return Option(s, len).letter(); }
-inline Option::Shown Letter(const char* s, int len) { return Option(s, len).shown(); }
-
 // The messages of the routines with an ORDER argument (M01CAF, M01DAF).
 #define KIV_ORDERED_MESSAGES(M) \
   KIV_SECTION_MESSAGES(M)       \

@@ -3,66 +3,25 @@
 // Hermitian matrices held by their lower triangle); one template over the
 // value type and the format.
 #include <algorithm>
-#include <complex>
+#include <type_traits>
 
+#include "frame/entries.hpp"
+#include "frame/option.hpp"
+#include "frame/scalar.hpp"
+#include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
-#include "sorting/sorting.hpp"
 #include "sparse/storage.hpp"
 
+namespace kiv::sparse {
 namespace {
 
-using kiv::sorting::Letter;
-using kiv::sorting::option_letter;
-using Complex = std::complex<double>;
-
-constexpr const char* kCheckOption = " ** On entry, CHECK .ne. 'C' or 'N': CHECK = '%s'.";
-constexpr const char* kNSmall = " ** On entry, N .lt. 1: N =%16ld.";
-constexpr const char* kNnzSmall = " ** On entry, NNZ .lt. 1: NNZ =%16ld.";
-constexpr const char* kRowRange =
-    " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n"
-    "    I = %16ld, IROW(I) = %16ld, N = %16ld.";
-constexpr const char* kOrder = " ** On entry, A(I) is out of order:\n    I =%16ld.";
-constexpr const char* kDuplicate =
-    " ** On entry, the location (IROW(I), ICOL(I)) is a duplicate:\n    I =%16ld.";
-
-// Label order: CHECK, TRANS, then check codes 1 to 7.
-constexpr kiv::Messages kGeneralMessages{
-    kCheckOption,
-    " ** On entry, TRANS .ne. 'N' or 'T': TRANS = '%s'.",
-    kNSmall,
-    kNnzSmall,
-    " ** On entry, NNZ .gt. N**2:\n    NNZ =%16ld N =%16ld.",
-    kRowRange,
-    " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. N:\n"
-    "    I = %16ld, ICOL(I) = %16ld, N = %16ld.",
-    kOrder,
-    kDuplicate,
-};
-// Label order: CHECK, then check codes 1 to 7.
-constexpr kiv::Messages kSymmetricMessages{
-    kCheckOption,
-    kNSmall,
-    kNnzSmall,
-    " ** On entry, NNZ .gt. N*(N+1)/2:\n    NNZ =%16ld N =%16ld.",
-    kRowRange,
-    " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. IROW(I):\n"
-    "    I =%16ld, ICOL(I) =%16ld, IROW(I) =%16ld.",
-    kOrder,
-    kDuplicate,
-};
-
-double conj(double a) { return a; }
-Complex conj(Complex a) { return std::conj(a); }
-
-// a*x without the library's special-value handling of complex products
-// (the sum of products a dense product forms).
-double mul(double a, double x) { return a * x; }
-Complex mul(Complex a, Complex x) {
-  return {a.real() * x.real() - a.imag() * x.imag(), a.real() * x.imag() + a.imag() * x.real()};
-}
-
-void poison(int n, double* y) { POISON_REALS(n, y); }
-void poison(int n, Complex* y) { POISON_COMPLEXES(n, y); }
+#define KIV_GENERAL_PRODUCT_MESSAGES(M) \
+  M(check, KIV_TEXT_CHECK_OPTION) M(trans, KIV_TEXT_TRANS_OPTION) KIV_CS_CHECK_ROWS(M, "")
+KIV_NAMED_MESSAGES(GeneralMessages, KIV_GENERAL_PRODUCT_MESSAGES);
+#define KIV_SYMMETRIC_PRODUCT_MESSAGES(M) M(check, KIV_TEXT_CHECK_OPTION) KIV_SCS_CHECK_ROWS(M, "")
+KIV_NAMED_MESSAGES(SymmetricMessages, KIV_SYMMETRIC_PRODUCT_MESSAGES);
+#undef KIV_GENERAL_PRODUCT_MESSAGES
+#undef KIV_SYMMETRIC_PRODUCT_MESSAGES
 
 enum class Product { plain, transposed, symmetric };
 
@@ -149,130 +108,94 @@ int multiply(int n, int nnz, const T* a, const int* irow, const int* icol, const
   return 0;
 }
 
-template <class T>
-int product(const char* name, bool sym, const char* trans, int n, int nnz, const T* a,
-            const int* irow, const int* icol, const char* check, const T* x, T* y,
-            char* record, int* ifail, int trans_len, int check_len, int record_len) {
-  kiv::Reporter rep(name, record, record_len);
-  // Position of the message of check code 1 (codes follow in order).
-  const int first_code = sym ? 1 : 2;
-  auto msg = [sym](int i) { return sym ? kSymmetricMessages[i] : kGeneralMessages[i]; };
-  auto fail_code = [&](kiv::sparse::StorageCheck c) {
-    const int at = c.i - 1;
-    const kiv::Message m = msg(first_code + c.code - 1);
-    switch (c.code) {
-      case 1: rep.fail(2, m, n); break;
-      case 2: rep.fail(2, m, nnz); break;
-      case 3: rep.fail(2, m, nnz, n); break;
-      case 4: rep.fail(3, m, c.i, irow[at], n); break;
-      case 5: rep.fail(3, m, c.i, icol[at], sym ? irow[at] : n); break;
-      default: rep.fail(3, m, c.i); break;
-    }
+// The body of the four products; SYM selects the Hermitian (symmetric)
+// ones, which take no TRANS.
+template <bool sym, class T>
+int product(const char* name, const char* trans, int n, int nnz, const T* a, const int* irow,
+            const int* icol, const char* check, const T* x, T* y, char* record, int* ifail,
+            int trans_len, int check_len, int record_len) {
+  Reporter rep(name, record, record_len);
+  const auto msg = std::conditional_t<sym, SymmetricMessages, GeneralMessages>{};
+  const Option ck(check, check_len);
+  if (!ck.is_one_of("CN")) return rep.finish(ifail, 1, msg.check, ck.shown().text);
+  if (ck.letter() == 'C' && !storage_ok(rep, msg, n, nnz, irow, icol, 2, 3, sym))
     return rep.finish(ifail);
-  };
-
-  const char ck = option_letter(check, check_len);
-  if (ck != 'C' && ck != 'N') {
-    rep.fail(1, msg(0), Letter(check, check_len).text);
-    return rep.finish(ifail);
-  }
-  if (ck == 'C') {
-    const auto c = kiv::sparse::check_sorted_storage(n, nnz, irow, icol, sym);
-    if (c.code != 0) return fail_code(c);
-  }
   int bad = 0;
-  if (sym) {
+  if constexpr (sym) {
     bad = multiply<Product::symmetric>(n, nnz, a, irow, icol, x, y);
   } else {
-    const char t = option_letter(trans, trans_len);
-    if (t != 'N' && t != 'T') {
-      rep.fail(1, msg(1), Letter(trans, trans_len).text);
-      return rep.finish(ifail);
-    }
-    bad = t == 'N' ? multiply<Product::plain>(n, nnz, a, irow, icol, x, y)
-                   : multiply<Product::transposed>(n, nnz, a, irow, icol, x, y);
+    const Option t(trans, trans_len);
+    if (!t.is_one_of("NT")) return rep.finish(ifail, 1, msg.trans, t.shown().text);
+    bad = t.letter() == 'N' ? multiply<Product::plain>(n, nnz, a, irow, icol, x, y)
+                            : multiply<Product::transposed>(n, nnz, a, irow, icol, x, y);
   }
   if (bad != 0) {
     // Only an unchecked matrix gets here.  Y is not computed: poisoned.
     poison(n, y);
     const bool row = irow[bad - 1] < 1 || irow[bad - 1] > n;
-    return fail_code({row ? 4 : 5, bad});
+    report_entry(rep, msg, row ? 4 : 5, bad, n, irow, icol, 3, sym);
   }
   return rep.finish(ifail);
 }
 
 }  // namespace
 
-extern "C" {
-
-int KIV_CALL F11XAF(const char* trans, int n, int nnz, const double* a, const int* irow,
-                    const int* icol, const char* check, const double* x, double* y,
-                    char* record, int* ifail, int trans_len, int check_len, int record_len) {
-  return product("F11XAF", false, trans, n, nnz, a, irow, icol, check, x, y, record, ifail,
-                 trans_len, check_len, record_len);
+template <class T>
+int general_product(const char* trans, int n, int nnz, const T* a, const int* irow,
+                    const int* icol, const char* check, const T* x, T* y, char* record,
+                    int* ifail, int trans_len, int check_len, int record_len) {
+  return product<false>(Twin<T>::name.F11XAF, trans, n, nnz, a, irow, icol, check, x, y, record,
+                        ifail, trans_len, check_len, record_len);
 }
 
-int KIV_CALL F11XNF(const char* trans, int n, int nnz, const kiv2_complex* a, const int* irow,
-                    const int* icol, const char* check, const kiv2_complex* x, kiv2_complex* y,
-                    char* record, int* ifail, int trans_len, int check_len, int record_len) {
-  return product("F11XNF", false, trans, n, nnz, a, irow, icol, check, x, y, record, ifail,
-                 trans_len, check_len, record_len);
+template <class T>
+int hermitian_product(int n, int nnz, const T* a, const int* irow, const int* icol,
+                      const char* check, const T* x, T* y, char* record, int* ifail,
+                      int check_len, int record_len) {
+  return product<true>(Twin<T>::name.F11XEF, nullptr, n, nnz, a, irow, icol, check, x, y, record,
+                       ifail, 0, check_len, record_len);
 }
 
-int KIV_CALL F11XEF(int n, int nnz, const double* a, const int* irow, const int* icol,
-                    const char* check, const double* x, double* y, char* record, int* ifail,
-                    int check_len, int record_len) {
-  return product("F11XEF", true, nullptr, n, nnz, a, irow, icol, check, x, y, record, ifail, 0,
-                 check_len, record_len);
-}
-
-int KIV_CALL F11XSF(int n, int nnz, const kiv2_complex* a, const int* irow, const int* icol,
-                    const char* check, const kiv2_complex* x, kiv2_complex* y, char* record,
-                    int* ifail, int check_len, int record_len) {
-  return product("F11XSF", true, nullptr, n, nnz, a, irow, icol, check, x, y, record, ifail, 0,
-                 check_len, record_len);
-}
-
-int KIV_CALL F11XAF_HOST(const char* trans, const int* n, const int* nnz, const double* a,
-                         const int* irow, const int* icol, const char* check, const double* x,
-                         double* y, int* ifail, int, int) {
-  return kiv::host_call(
-      "F11XAF", ifail, [&] { POISON_REALS(*n, y); },
+template <class T>
+int general_product_host(const char* trans, const int* n, const int* nnz, const T* a,
+                         const int* irow, const int* icol, const char* check, const T* x, T* y,
+                         int* ifail) {
+  return host_call(
+      Twin<T>::name.F11XAF, ifail, [&] { poison(*n, y); },
       [&](char* rec) {
-        return F11XAF(trans, *n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1, 1,
-                      KIV2_RECORD_LEN);
+        return Twin<T>::F11XAF(trans, *n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1, 1,
+                               KIV2_RECORD_LEN);
       });
 }
 
-int KIV_CALL F11XNF_HOST(const char* trans, const int* n, const int* nnz, const kiv2_complex* a,
-                         const int* irow, const int* icol, const char* check,
-                         const kiv2_complex* x, kiv2_complex* y, int* ifail, int, int) {
-  return kiv::host_call(
-      "F11XNF", ifail, [&] { POISON_COMPLEXES(*n, y); },
+template <class T>
+int hermitian_product_host(const int* n, const int* nnz, const T* a, const int* irow,
+                           const int* icol, const char* check, const T* x, T* y, int* ifail) {
+  return host_call(
+      Twin<T>::name.F11XEF, ifail, [&] { poison(*n, y); },
       [&](char* rec) {
-        return F11XNF(trans, *n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1, 1,
-                      KIV2_RECORD_LEN);
+        return Twin<T>::F11XEF(*n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1,
+                               KIV2_RECORD_LEN);
       });
 }
 
-int KIV_CALL F11XEF_HOST(const int* n, const int* nnz, const double* a, const int* irow,
-                         const int* icol, const char* check, const double* x, double* y,
-                         int* ifail, int) {
-  return kiv::host_call(
-      "F11XEF", ifail, [&] { POISON_REALS(*n, y); },
-      [&](char* rec) {
-        return F11XEF(*n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1, KIV2_RECORD_LEN);
-      });
-}
+}  // namespace kiv::sparse
 
-int KIV_CALL F11XSF_HOST(const int* n, const int* nnz, const kiv2_complex* a, const int* irow,
-                         const int* icol, const char* check, const kiv2_complex* x,
-                         kiv2_complex* y, int* ifail, int) {
-  return kiv::host_call(
-      "F11XSF", ifail, [&] { POISON_COMPLEXES(*n, y); },
-      [&](char* rec) {
-        return F11XSF(*n, *nnz, a, irow, icol, check, x, y, rec, ifail, 1, KIV2_RECORD_LEN);
-      });
-}
-
-}  // extern "C"
+KIV_TWIN_ENTRIES(int, F11XAF, F11XNF, kiv::sparse::general_product,
+                 (const char* trans, int n, int nnz, const T* a, const int* irow, const int* icol,
+                  const char* check, const T* x, T* y, char* record, int* ifail, int trans_len,
+                  int check_len, int record_len),
+                 (trans, n, nnz, a, irow, icol, check, x, y, record, ifail, trans_len, check_len,
+                  record_len))
+KIV_TWIN_ENTRIES(int, F11XEF, F11XSF, kiv::sparse::hermitian_product,
+                 (int n, int nnz, const T* a, const int* irow, const int* icol, const char* check,
+                  const T* x, T* y, char* record, int* ifail, int check_len, int record_len),
+                 (n, nnz, a, irow, icol, check, x, y, record, ifail, check_len, record_len))
+KIV_TWIN_ENTRIES(int, F11XAF_HOST, F11XNF_HOST, kiv::sparse::general_product_host,
+                 (const char* trans, const int* n, const int* nnz, const T* a, const int* irow,
+                  const int* icol, const char* check, const T* x, T* y, int* ifail, int, int),
+                 (trans, n, nnz, a, irow, icol, check, x, y, ifail))
+KIV_TWIN_ENTRIES(int, F11XEF_HOST, F11XSF_HOST, kiv::sparse::hermitian_product_host,
+                 (const int* n, const int* nnz, const T* a, const int* irow, const int* icol,
+                  const char* check, const T* x, T* y, int* ifail, int),
+                 (n, nnz, a, irow, icol, check, x, y, ifail))

@@ -4,8 +4,12 @@
 #include "sparse/storage.hpp"
 
 #include <algorithm>
-#include <complex>
+#include <type_traits>
 
+#include "frame/entries.hpp"
+#include "frame/option.hpp"
+#include "frame/scalar.hpp"
+#include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "sorting/sorting.hpp"
 
@@ -29,55 +33,32 @@ StorageCheck check_sorted_storage(int n, int nnz, const int* irow, const int* ic
   return {};
 }
 
-}  // namespace kiv::sparse
-
 namespace {
 
-using kiv::sorting::Letter;
-using kiv::sorting::option_letter;
-
-constexpr const char* kNSmall = " ** On entry, N .lt. 1: N =%16ld.";
-constexpr const char* kNnzNegative = " ** On entry, NNZ .lt. 0: NNZ =%16ld.";
-constexpr const char* kRowRange =
-    " ** On entry, IROW(I) .lt. 1 or IROW(I) .gt. N:\n"
-    "    I = %16ld, IROW(I) = %16ld, N = %16ld.";
-constexpr const char* kDuplicate =
-    " ** On entry, a duplicate entry has been found in row I and column J:\n"
-    "    I = %16ld, J = %16ld.";
-constexpr const char* kZero =
-    " ** On entry, a zero entry has been found in row I and column J:\n"
-    "    I = %16ld, J = %16ld.";
-
-// Messages in label order: N, NNZ, DUP, ZERO, row, column, duplicate, zero.
-constexpr kiv::Messages kGeneralMessages{
-    kNSmall,
-    kNnzNegative,
-    " ** On entry, DUP .ne. 'R', 'S', or 'F': DUP = '%s'.",
-    " ** On entry, ZERO .ne. 'R', 'K', or 'F': ZERO   = '%s'.",
-    kRowRange,
-    " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. N:\n"
-    "    I = %16ld, ICOL(I) = %16ld, N = %16ld.",
-    kDuplicate,
-    kZero,
-};
-constexpr kiv::Messages kSymmetricMessages{
-    kNSmall,
-    kNnzNegative,
-    " ** On entry, DUP .ne. 'R' or 'S': DUP = '%s'.",
-    " ** On entry, ZERO .ne. 'R' or 'K': ZERO = '%s' .",
-    kRowRange,
-    " ** On entry, ICOL(I) .lt. 1 or ICOL(I) .gt. IROW(I):\n"
-    "    I =%16ld, ICOL(I) =%16ld, IROW(I) =%16ld.",
-    kDuplicate,
-    kZero,
-};
-
-// What distinguishes the four routines.
-struct Routine {
-  const char* name;
-  bool sym;                   // SCS: ICOL(k) in [1, IROW(k)], SCS messages
-  bool fail_options;          // DUP = 'F' and ZERO = 'F' accepted
-};
+#define KIV_TEXT_DUPLICATE_ENTRY                                            \
+  " ** On entry, a duplicate entry has been found in row I and column J:\n" \
+  "    I = %16ld, J = %16ld."
+#define KIV_TEXT_ZERO_ENTRY                                            \
+  " ** On entry, a zero entry has been found in row I and column J:\n" \
+  "    I = %16ld, J = %16ld."
+#define KIV_SORT_MESSAGES(M, DUP, ZERO, COL_RANGE)                                  \
+  M(n_small, KIV_TEXT_N_SMALL) M(nnz_negative, " ** On entry, NNZ .lt. 0: NNZ =%16ld.") \
+  M(dup, DUP) M(zero, ZERO) M(row_range, KIV_TEXT_ROW_RANGE) M(col_range, COL_RANGE)   \
+  M(duplicate_entry, KIV_TEXT_DUPLICATE_ENTRY) M(zero_entry, KIV_TEXT_ZERO_ENTRY)
+#define KIV_GENERAL_SORT_MESSAGES(M)                                          \
+  KIV_SORT_MESSAGES(M, " ** On entry, DUP .ne. 'R', 'S', or 'F': DUP = '%s'.", \
+                    " ** On entry, ZERO .ne. 'R', 'K', or 'F': ZERO   = '%s'.", \
+                    KIV_TEXT_CS_COL_RANGE)
+#define KIV_SYMMETRIC_SORT_MESSAGES(M)                                  \
+  KIV_SORT_MESSAGES(M, " ** On entry, DUP .ne. 'R' or 'S': DUP = '%s'.", \
+                    " ** On entry, ZERO .ne. 'R' or 'K': ZERO = '%s' .", KIV_TEXT_SCS_COL_RANGE)
+KIV_NAMED_MESSAGES(GeneralMessages, KIV_GENERAL_SORT_MESSAGES);
+KIV_NAMED_MESSAGES(SymmetricMessages, KIV_SYMMETRIC_SORT_MESSAGES);
+#undef KIV_TEXT_DUPLICATE_ENTRY
+#undef KIV_TEXT_ZERO_ENTRY
+#undef KIV_SORT_MESSAGES
+#undef KIV_GENERAL_SORT_MESSAGES
+#undef KIV_SYMMETRIC_SORT_MESSAGES
 
 // Stable counting sort of the entries by KEY (values in [1, N]), carrying
 // A and OTHER along: KEY becomes a rank vector, the entries move by it, and
@@ -91,36 +72,32 @@ void counting_pass(int n, int nnz, int* key, T* a, int* other, int* istr, int* i
   std::copy(istr, istr + n, iwork);
   for (int k = 0; k < nnz; ++k) key[k] = iwork[key[k] - 1]++;
   // A permutation by construction.
-  kiv::sorting::permute(key, nnz, a, other);
+  sorting::permute(key, nnz, a, other);
   for (int c = 0; c < n; ++c) std::fill(key + istr[c] - 1, key + istr[c + 1] - 1, c + 1);
 }
 
-template <class T>
-int sort_storage(const Routine& r, int n, int* nnz, T* a, int* irow, int* icol, const char* dup,
-                 const char* zero, int* istr, int* iwork, char* record, int* ifail,
-                 int dup_len, int zero_len, int record_len) {
-  const auto& msg = r.sym ? kSymmetricMessages : kGeneralMessages;
-  kiv::Reporter rep(r.name, record, record_len);
-  auto fail = [&](int ierr, int label, auto... values) {
-    rep.fail(ierr, msg[label], values...);
-    return rep.finish(ifail);
-  };
-  if (n < 1) return fail(1, 0, n);
-  if (*nnz < 0) return fail(1, 1, *nnz);
+// The body of the four routines.  SYM: SCS (ICOL(k) in [1, IROW(k)], the SCS
+// messages); FAIL_OPTIONS: DUP = 'F' and ZERO = 'F' accepted.
+template <bool sym, class T>
+int sort_storage(const char* name, bool fail_options, int n, int* nnz, T* a, int* irow,
+                 int* icol, const char* dup, const char* zero, int* istr, int* iwork,
+                 char* record, int* ifail, int dup_len, int zero_len, int record_len) {
+  const auto msg = std::conditional_t<sym, SymmetricMessages, GeneralMessages>{};
+  Reporter rep(name, record, record_len);
+  if (n < 1) return rep.finish(ifail, 1, msg.n_small, n);
+  if (*nnz < 0) return rep.finish(ifail, 1, msg.nnz_negative, *nnz);
   int count = *nnz;
   for (int k = 0; k < count; ++k) {
-    if (irow[k] < 1 || irow[k] > n) return fail(2, 4, k + 1, irow[k], n);
-    if (icol[k] < 1 || icol[k] > (r.sym ? irow[k] : n)) {
-      return fail(2, 5, k + 1, icol[k], r.sym ? irow[k] : n);
-    }
+    if (irow[k] < 1 || irow[k] > n) return rep.finish(ifail, 2, msg.row_range, k + 1, irow[k], n);
+    if (icol[k] < 1 || icol[k] > (sym ? irow[k] : n))
+      return rep.finish(ifail, 2, msg.col_range, k + 1, icol[k], sym ? irow[k] : n);
   }
-  const char d = option_letter(dup, dup_len), z = option_letter(zero, zero_len);
-  if (d != 'R' && d != 'S' && !(d == 'F' && r.fail_options)) {
-    return fail(1, 2, Letter(dup, dup_len).text);
-  }
-  if (z != 'R' && z != 'K' && !(z == 'F' && r.fail_options)) {
-    return fail(1, 3, Letter(zero, zero_len).text);
-  }
+  const Option dup_option(dup, dup_len), zero_option(zero, zero_len);
+  const char d = dup_option.letter(), z = zero_option.letter();
+  if (d != 'R' && d != 'S' && !(d == 'F' && fail_options))
+    return rep.finish(ifail, 1, msg.dup, dup_option.shown().text);
+  if (z != 'R' && z != 'K' && !(z == 'F' && fail_options))
+    return rep.finish(ifail, 1, msg.zero, zero_option.shown().text);
 
   if (count > 1) {
     counting_pass(n, count, icol, a, irow, istr, iwork);
@@ -137,7 +114,7 @@ int sort_storage(const Routine& r, int n, int* nnz, T* a, int* irow, int* icol, 
       } else if (d == 'F') {
         // Nothing was merged before the first duplicate: the arrays hold
         // all NNZ entries, sorted.
-        return fail(3, 6, irow[k], icol[k]);
+        return rep.finish(ifail, 3, msg.duplicate_entry, irow[k], icol[k]);
       } else if (d == 'S') {
         a[m] += a[k];
       }
@@ -153,7 +130,7 @@ int sort_storage(const Routine& r, int n, int* nnz, T* a, int* irow, int* icol, 
           // NNZ follows the merge, so that the arrays and NNZ describe the
           // same entries.
           *nnz = count;
-          return fail(4, 7, irow[k], icol[k]);
+          return rep.finish(ifail, 4, msg.zero_entry, irow[k], icol[k]);
         }
         continue;
       }
@@ -173,17 +150,31 @@ int sort_storage(const Routine& r, int n, int* nnz, T* a, int* irow, int* icol, 
   return rep.finish(ifail);
 }
 
-constexpr Routine kF11ZAF{"F11ZAF", false, true};
-constexpr Routine kF11ZBF{"F11ZBF", true, false};
-constexpr Routine kF11ZNF{"F11ZNF", false, true};
-constexpr Routine kF11ZPF{"F11ZPF", true, true};
+}  // namespace
+
+template <class T>
+int sort_general(int n, int* nnz, T* a, int* irow, int* icol, const char* dup, const char* zero,
+                 int* istr, int* iwork, char* record, int* ifail, int dup_len, int zero_len,
+                 int record_len) {
+  return sort_storage<false>(Twin<T>::name.F11ZAF, true, n, nnz, a, irow, icol, dup, zero, istr,
+                             iwork, record, ifail, dup_len, zero_len, record_len);
+}
+
+// The real routine refuses the 'F' options, the complex one takes them.
+template <class T>
+int sort_symmetric(int n, int* nnz, T* a, int* irow, int* icol, const char* dup,
+                   const char* zero, int* istr, int* iwork, char* record, int* ifail, int dup_len,
+                   int zero_len, int record_len) {
+  return sort_storage<true>(Twin<T>::name.F11ZBF, kIsComplex<T>, n, nnz, a, irow, icol, dup, zero,
+                            istr, iwork, record, ifail, dup_len, zero_len, record_len);
+}
 
 // The wrappers of F11ZAF, F11ZNF and F11ZPF: ISTR and IWORK poisoned.
 template <class T, class Body>
 int sort_storage_host(const char* name, Body body, const int* n, int* nnz, T* a, int* irow,
                       int* icol, const char* dup, const char* zero, int* istr, int* iwork,
                       int* ifail) {
-  return kiv::host_call(
+  return host_call(
       name, ifail,
       [&] {
         // N + 1 elements without forming N + 1, which overflows at INT_MAX.
@@ -197,57 +188,32 @@ int sort_storage_host(const char* name, Body body, const int* n, int* nnz, T* a,
       });
 }
 
-}  // namespace
-
-extern "C" {
-
-int KIV_CALL F11ZAF(int n, int* nnz, double* a, int* irow, int* icol, const char* dup,
-                    const char* zero, int* istr, int* iwork, char* record, int* ifail,
-                    int dup_len, int zero_len, int record_len) {
-  return sort_storage(kF11ZAF, n, nnz, a, irow, icol, dup, zero, istr, iwork, record, ifail,
-                      dup_len, zero_len, record_len);
+template <class T>
+int sort_general_host(const int* n, int* nnz, T* a, int* irow, int* icol, const char* dup,
+                      const char* zero, int* istr, int* iwork, int* ifail) {
+  return sort_storage_host(Twin<T>::name.F11ZAF, Twin<T>::F11ZAF, n, nnz, a, irow, icol, dup,
+                           zero, istr, iwork, ifail);
 }
 
-int KIV_CALL F11ZBF(int n, int* nnz, double* a, int* irow, int* icol, const char* dup,
-                    const char* zero, int* istr, int* iwork, char* record, int* ifail,
-                    int dup_len, int zero_len, int record_len) {
-  return sort_storage(kF11ZBF, n, nnz, a, irow, icol, dup, zero, istr, iwork, record, ifail,
-                      dup_len, zero_len, record_len);
-}
+}  // namespace kiv::sparse
 
-int KIV_CALL F11ZNF(int n, int* nnz, kiv2_complex* a, int* irow, int* icol, const char* dup,
-                    const char* zero, int* istr, int* iwork, char* record, int* ifail,
-                    int dup_len, int zero_len, int record_len) {
-  return sort_storage(kF11ZNF, n, nnz, a, irow, icol, dup, zero, istr, iwork, record, ifail,
-                      dup_len, zero_len, record_len);
-}
+#define KIV_SORT_PARAMS                                                                   \
+  (int n, int* nnz, T* a, int* irow, int* icol, const char* dup, const char* zero, int* istr, \
+   int* iwork, char* record, int* ifail, int dup_len, int zero_len, int record_len)
+#define KIV_SORT_ARGS \
+  (n, nnz, a, irow, icol, dup, zero, istr, iwork, record, ifail, dup_len, zero_len, record_len)
+KIV_TWIN_ENTRIES(int, F11ZAF, F11ZNF, kiv::sparse::sort_general, KIV_SORT_PARAMS, KIV_SORT_ARGS)
+KIV_TWIN_ENTRIES(int, F11ZBF, F11ZPF, kiv::sparse::sort_symmetric, KIV_SORT_PARAMS, KIV_SORT_ARGS)
+#undef KIV_SORT_PARAMS
+#undef KIV_SORT_ARGS
+KIV_TWIN_ENTRIES(int, F11ZAF_HOST, F11ZNF_HOST, kiv::sparse::sort_general_host,
+                 (const int* n, int* nnz, T* a, int* irow, int* icol, const char* dup,
+                  const char* zero, int* istr, int* iwork, int* ifail, int, int),
+                 (n, nnz, a, irow, icol, dup, zero, istr, iwork, ifail))
 
-int KIV_CALL F11ZPF(int n, int* nnz, kiv2_complex* a, int* irow, int* icol, const char* dup,
-                    const char* zero, int* istr, int* iwork, char* record, int* ifail,
-                    int dup_len, int zero_len, int record_len) {
-  return sort_storage(kF11ZPF, n, nnz, a, irow, icol, dup, zero, istr, iwork, record, ifail,
-                      dup_len, zero_len, record_len);
+extern "C" int KIV_CALL F11ZPF_HOST(const int* n, int* nnz, kiv2_complex* a, int* irow,
+                                    int* icol, const char* dup, const char* zero, int* istr,
+                                    int* iwork, int* ifail, int, int) {
+  return kiv::sparse::sort_storage_host("F11ZPF", F11ZPF, n, nnz, a, irow, icol, dup, zero, istr,
+                                        iwork, ifail);
 }
-
-int KIV_CALL F11ZAF_HOST(const int* n, int* nnz, double* a, int* irow, int* icol,
-                         const char* dup, const char* zero, int* istr, int* iwork, int* ifail,
-                         int, int) {
-  return sort_storage_host("F11ZAF", F11ZAF, n, nnz, a, irow, icol, dup, zero, istr, iwork,
-                           ifail);
-}
-
-int KIV_CALL F11ZNF_HOST(const int* n, int* nnz, kiv2_complex* a, int* irow, int* icol,
-                         const char* dup, const char* zero, int* istr, int* iwork, int* ifail,
-                         int, int) {
-  return sort_storage_host("F11ZNF", F11ZNF, n, nnz, a, irow, icol, dup, zero, istr, iwork,
-                           ifail);
-}
-
-int KIV_CALL F11ZPF_HOST(const int* n, int* nnz, kiv2_complex* a, int* irow, int* icol,
-                         const char* dup, const char* zero, int* istr, int* iwork, int* ifail,
-                         int, int) {
-  return sort_storage_host("F11ZPF", F11ZPF, n, nnz, a, irow, icol, dup, zero, istr, iwork,
-                           ifail);
-}
-
-}  // extern "C"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "kiv2.h"
 #include "support/report.hpp"
 
@@ -104,9 +105,7 @@ long long liwork_for(int n, int nnz, int la, int lfill) {
 template <class T>
 int factor_call(Ic<T>& f, int lfill, double dtol, const char* mic, double dshift,
                 const char* pstrat, int liwork, char* rec, int* ifail) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11JNF; else return &F11JAF;
-  }();
+  const auto fn = kiv::Twin<T>::F11JAF;
   return fn(f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(), lfill, dtol, mic, dshift,
             pstrat, f.ipiv.data(), f.istr.data(), &f.nnzfac, &f.npvmod, f.iwork.data(), liwork,
             rec, ifail, 1, 1, KIV2_RECORD_LEN);
@@ -179,9 +178,7 @@ double max_diff(const std::vector<T>& x, const std::vector<T>& y) {
 
 template <class T>
 int solve_call(Ic<T>& f, const char* check, const T* y, T* x, char* rec, int* ifail) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11JPF; else return &F11JBF;
-  }();
+  const auto fn = kiv::Twin<T>::F11JBF;
   return fn(f.n, f.a.data(), f.la, f.irow.data(), f.icol.data(), f.ipiv.data(), f.istr.data(),
             check, y, x, rec, ifail, 1, KIV2_RECORD_LEN);
 }

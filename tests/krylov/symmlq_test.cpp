@@ -14,7 +14,6 @@
 
 #include "kiv2.h"
 #include "krylov/problems.hpp"
-#include "precon/precon.hpp"
 #include "krylov/symmetric.hpp"
 #include "support/random.hpp"
 

@@ -23,15 +23,8 @@ struct Method {
 };
 const Method kMethods[] = {{"RGMRES", 20}, {"CGS", 0}, {"BICGSTAB", 2}, {"TFQMR", 0}};
 
-// The step-2 workspace formula of the drivers, BLOCK the solver's state.
 long long lwork_for(const Method& me, long long n, int block) {
-  const long long m = me.m;
-  switch (me.name[0]) {
-    case 'R': return m * (m + n + 5) + 4 * n + block + 1;
-    case 'C': return 8 * n + block;
-    case 'B': return m * (m + 2) + 2 * n * (m + 3) + block;
-    default: return 11 * n + block;
-  }
+  return nonsymmetric_lwork(me.name, me.m, n, block);
 }
 
 struct Result {
@@ -50,9 +43,7 @@ Result ilu_solve(const Ilu<T>& f, const Method& me, const std::vector<T>& b, std
   std::vector<T> work(std::clamp(lwork, 1, 1 << 20));
   Result r;
   auto& g = const_cast<Ilu<T>&>(f);
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DQF; else return &F11DCF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DCF;
   const auto rep = report([&](char* rec, int* ifail) {
     return fn(me.name, f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(),
               g.ipivp.data(), g.ipivq.data(), f.istr.data(), f.idiag.data(), b.data(), me.m, tol,
@@ -74,9 +65,7 @@ Result plain_solve(const Coo<T>& m, const Method& me, char precon, double omega,
   std::vector<T> work(std::max(lwork, 1));
   std::vector<int> iwork(2 * m.n + 1);
   Result r;
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DSF; else return &F11DEF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DEF;
   const char p[2] = {precon, 0};
   const auto rep = report([&](char* rec, int* ifail) {
     return fn(me.name, p, m.n, m.nnz(), m.a.data(), m.irow.data(), m.icol.data(), omega,
@@ -155,108 +144,24 @@ TEST(Drivers, Sherman1WithItsRightHandSide) {
   solve_everything(m, b, 1e-8, 3000, "JS");
 }
 
-// Argument failures: IFAIL and message, X untouched.
-TEST(Drivers, ArgumentFailures) {
+// PRECON = 'N' needs N less workspace and ignores a zero diagonal, which
+// Jacobi refuses.  (The argument checks of every driver are in
+// driver_arguments_test.cpp.)
+TEST(Drivers, ZeroDiagonalCountsOnlyWithAPreconditioner) {
   const Coo<double> m = from_csr(krylovtest::convection_diffusion<double>(4, 0.5));
-  const Ilu<double> f = factorise(m, 0, 0.0, 'N', 'N');
-  ASSERT_EQ(f.ifail, 0);
   const std::vector<double> b(m.n, 1.0);
   const int n = m.n;
   std::string lines;
-  std::vector<double> x(n, 0.5);
-
-  // LWORK: exactly the requirement works, one less does not.
-  const Method gm{"RGMRES", 5};
-  const int need = static_cast<int>(lwork_for(gm, n, 100));
-  EXPECT_EQ(ilu_solve(f, gm, b, x, 1e-8, 100, need).ifail, 0);
-  x.assign(n, 0.5);
-  EXPECT_EQ(ilu_solve(f, gm, b, x, 1e-8, 100, need - 1, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, LWORK is too small: LWORK =" + num(need - 1) +
-                       ".\n    Minimum required value of LWORK =" + num(need) + ".\n");
-  EXPECT_EQ(x, std::vector<double>(n, 0.5));
-  // A requirement beyond the int range is too small for any LWORK.
-  EXPECT_EQ(ilu_solve(f, Method{"RGMRES", 50000}, b, x, 1e-8, 100, INT_MAX, &lines).ifail, 1);
-  EXPECT_NE(lines.find("Minimum required value of LWORK =      2147483647."), std::string::npos);
-
-  struct Case {
-    Method me;
-    double tol;
-    int maxitn;
-    int ifail;
-    std::string lines;
-  };
-  const std::vector<Case> cases = {
-      {{"GMRES", 5}, 1e-8, 10, 1,
-       " ** On entry, METHOD .ne. 'RGMRES', 'CGS', or '  BICGSTAB':\n    METHOD = 'GMRES'.\n"},
-      {{"RGMRES", 0}, 1e-8, 10, 1,
-       " ** On entry, M .lt. 1 or M .gt. MIN (N,50):\n    M =" + num(0) + " N =" + num(n) + ".\n"},
-      {{"BICGSTAB", 11}, 1e-8, 10, 1,
-       " ** On entry, M .lt. 1 or M .gt. MIN (N,10):\n    M =" + num(11) + " N =" + num(n) + ".\n"},
-      {{"CGS", 0}, 1.0, 10, 1, " ** On entry, TOL .ge. 1.0: TOL =  1.0000e+00.\n"},
-      {{" cgs  ", 0}, 1e-8, 0, 1, " ** On entry, MAXITN .lt. 1: MAXITN =" + num(0) + ".\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.lines);
-    x.assign(n, 0.5);
-    EXPECT_EQ(ilu_solve(f, c.me, b, x, c.tol, c.maxitn, 0, &lines).ifail, c.ifail);
-    EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(x, std::vector<double>(n, 0.5));
-  }
-  // An unknown METHOD or a bad M with a WORK too short for the driver's own
-  // vectors: LWORK is reported before anything is written to WORK.
-  for (const Method& me : {Method{"GMRES", 5}, Method{"BICGSTAB", -10}}) {
-    x.assign(n, 0.5);
-    EXPECT_EQ(ilu_solve(f, me, b, x, 1e-8, 10, 1, &lines).ifail, 1);
-    EXPECT_EQ(lines, " ** On entry, LWORK is too small: LWORK =" + num(1) +
-                         ".\n    Minimum required value of LWORK =" + num(n + 100) + ".\n");
-  }
-  // F11DEF prints TOL after a blank and checks PRECON and OMEGA.
-  EXPECT_EQ(plain_solve(m, Method{"CGS", 0}, 'N', 0.0, b, x, 2.0, 10, 0, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, TOL .ge. 1.0: TOL =   2.0000e+00.\n");
-  EXPECT_EQ(plain_solve(m, Method{"CGS", 0}, 'X', 1.0, b, x, 1e-8, 10, 0, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, PRECON .ne. 'N', 'J' or 'S': PRE  CON = 'X'.\n");
-  EXPECT_EQ(plain_solve(m, Method{"CGS", 0}, 'S', 2.0, b, x, 1e-8, 10, 0, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, OMEGA .le. 0.0 or OMEGA .ge. 2.0: OMEGA =   2.0000e+00.\n");
-  // PRECON = 'N' needs N less and ignores a zero diagonal.
+  std::vector<double> x(n, 0.0);
   Coo<double> zero = m;
   for (int k = 0; k < zero.nnz(); ++k)
     if (zero.irow[k] == 3 && zero.icol[k] == 3) zero.a[k] = 0.0;
   const Method cgs{"CGS", 0};
-  x.assign(n, 0.0);
-  EXPECT_EQ(plain_solve(zero, cgs, 'N', 1.0, b, x, 1e-8, 200, static_cast<int>(lwork_for(cgs, n, 100))).ifail, 0);
+  const int base = static_cast<int>(lwork_for(cgs, n, 100));
+  EXPECT_EQ(plain_solve(zero, cgs, 'N', 1.0, b, x, 1e-8, 200, base).ifail, 0);
   EXPECT_EQ(plain_solve(zero, cgs, 'J', 1.0, b, x, 1e-8, 200, 0, &lines).ifail, 3);
   EXPECT_EQ(lines, " ** The matrix A has a zero diagonal entry in row               3.\n");
-  EXPECT_EQ(plain_solve(m, cgs, 'J', 1.0, b, x, 1e-8, 200, static_cast<int>(lwork_for(cgs, n, 100)), &lines).ifail, 1);
-
-  // Storage: sizes IFAIL 1, entries IFAIL 2 with the factor suffix.
-  Ilu<double> bad = f;
-  std::swap(bad.icol[1], bad.icol[2]);
-  x.assign(n, 0.0);
-  EXPECT_EQ(ilu_solve(bad, cgs, b, x, 1e-8, 10, 0, &lines).ifail, 2);
-  EXPECT_EQ(lines, " ** On entry, A(I) is out of order:\n    I =" + num(3) +
-                       ".\n    Check that A, IROW, ICOL, IPIVP, IPIVQ, ISTR and IDIAG\n"
-                       "    have not been corrupted between calls to F11DAF and F11DCF.\n");
-  bad = f;
-  bad.la = 2 * f.nnz - 1;
-  EXPECT_EQ(ilu_solve(bad, cgs, b, x, 1e-8, 10, 0, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, LA .lt. 2*NNZ:\n    LA =" + num(2 * f.nnz - 1) + " NNZ =" +
-                       num(f.nnz) + ".\n");
-  // N and NNZ below 1 with an LA between 2 NNZ and NNZ: the sizes are
-  // still reported (the run would otherwise take N = -100).
-  bad = f;
-  bad.n = -100;
-  bad.nnz = -5;
-  bad.la = -7;
-  EXPECT_EQ(ilu_solve(bad, cgs, b, x, 1e-8, 10, 200, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, N .lt. 1: N =" + num(-100) + ".\n");
-  // Arrays shorter than NNZ: LA is reported, no entry beyond LA is read
-  // (a bad index just past LA would otherwise be named).
-  bad = f;
-  bad.la = f.nnz - 1;
-  bad.irow[f.nnz - 1] = 0;
-  EXPECT_EQ(ilu_solve(bad, cgs, b, x, 1e-8, 10, 0, &lines).ifail, 1);
-  EXPECT_EQ(lines, " ** On entry, LA .lt. 2*NNZ:\n    LA =" + num(f.nnz - 1) + " NNZ =" +
-                       num(f.nnz) + ".\n");
+  EXPECT_EQ(plain_solve(m, cgs, 'J', 1.0, b, x, 1e-8, 200, base, &lines).ifail, 1);
 }
 
 // The iteration's outcomes: a corrupted factor (noticed at the first

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "precon.hpp"
@@ -41,6 +42,43 @@ inline std::vector<Complex> full(const Coo<Complex>& s) {
     d[j * n + i] = std::conj(s.a[k]);
   }
   return d;
+}
+
+// The workspace of CG (6N) or SYMMLQ (7N) with the vector V of the
+// drivers and the state block.
+inline long long hermitian_lwork(const char* method, long long n) {
+  return (std::strncmp(method, "CG", 2) == 0 ? 6 : 7) * n + 120;
+}
+
+// The incomplete Cholesky factor of F11JNF with everything it returns.
+struct Ic {
+  int n = 0, nnz = 0, la = 0;
+  std::vector<Complex> a;
+  std::vector<int> irow, icol, ipiv, istr;
+  int ifail = 0;
+};
+
+inline Ic factorise(const Coo<Complex>& m, int lfill) {
+  Ic f;
+  f.n = m.n;
+  f.nnz = m.nnz();
+  f.la = 3 * f.nnz + 20 * m.n;
+  f.a.assign(f.la, 0.0);
+  f.irow.assign(f.la, 0);
+  f.icol.assign(f.la, 0);
+  std::copy(m.a.begin(), m.a.end(), f.a.begin());
+  std::copy(m.irow.begin(), m.irow.end(), f.irow.begin());
+  std::copy(m.icol.begin(), m.icol.end(), f.icol.begin());
+  f.ipiv.assign(m.n, 0);
+  f.istr.assign(m.n + 1, 0);
+  std::vector<int> iwork(2 * f.la - 3 * f.nnz + 7 * m.n + 1);
+  int nnzfac = 0, npvmod = 0;
+  char rec[KIV2_RECORD_LEN + 1];
+  f.ifail = 1;
+  F11JNF(f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(), lfill, 0.0, "N", 0.0, "M",
+         f.ipiv.data(), f.istr.data(), &nnzfac, &npvmod, iwork.data(),
+         static_cast<int>(iwork.size()), rec, &f.ifail, 1, 1, KIV2_RECORD_LEN);
+  return f;
 }
 
 }  // namespace prec

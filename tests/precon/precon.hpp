@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/twins.hpp"
 #include "kiv2.h"
 #include "krylov/problems.hpp"
 #include "support/report.hpp"
@@ -122,6 +123,17 @@ std::vector<T> dense(const Coo<T>& m) {
   return d;
 }
 
+// The workspace of the nonsymmetric solvers (METHOD by its first letter)
+// with the vector V of the drivers, BLOCK the solver's state.
+inline long long nonsymmetric_lwork(const char* method, long long m, long long n, int block) {
+  switch (method[0]) {
+    case 'R': return m * (m + n + 5) + 4 * n + block + 1;
+    case 'C': return 8 * n + block;
+    case 'B': return m * (m + 2) + 2 * n * (m + 3) + block;
+    default: return 11 * n + block;
+  }
+}
+
 // The incomplete LU factor of a matrix, with everything F11DAF returns.
 template <class T>
 struct Ilu {
@@ -134,9 +146,7 @@ struct Ilu {
 template <class T>
 int factor_call(Ilu<T>& f, int lfill, double dtol, const char* pstrat, const char* milu,
                 char* rec, int* ifail) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DNF; else return &F11DAF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DAF;
   return fn(f.n, f.nnz, f.a.data(), f.la, f.irow.data(), f.icol.data(), lfill, dtol, pstrat,
             milu, f.ipivp.data(), f.ipivq.data(), f.istr.data(), f.idiag.data(), &f.nnzfac,
             &f.npvmod, f.iwork.data(), static_cast<int>(f.iwork.size()), rec, ifail, 1, 1,
@@ -172,9 +182,7 @@ Ilu<T> factorise(const Coo<T>& m, int lfill, double dtol, char pstrat, char milu
 template <class T>
 int solve_call(const Ilu<T>& f, const char* trans, const char* check, const T* y, T* x,
                char* rec, int* ifail, const int* irow = nullptr) {
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DPF; else return &F11DBF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DBF;
   auto& g = const_cast<Ilu<T>&>(f);
   return fn(trans, f.n, f.a.data(), f.la, irow ? irow : f.irow.data(), f.icol.data(),
             g.ipivp.data(), g.ipivq.data(), f.istr.data(), f.idiag.data(), check, y, x, rec,

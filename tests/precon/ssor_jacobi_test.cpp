@@ -26,9 +26,7 @@ int ssor_call(const char* trans, const Coo<T>& m, const std::vector<T>& dinv, do
               const char* check, const std::vector<T>& y, std::vector<T>& x, char* rec,
               int* ifail) {
   std::vector<int> iwork(2 * m.n + 1);
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DRF; else return &F11DDF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DDF;
   return fn(trans, m.n, m.nnz(), m.a.data(), m.irow.data(), m.icol.data(), dinv.data(), omega,
             check, y.data(), x.data(), iwork.data(), rec, ifail, 1, 1, KIV2_RECORD_LEN);
 }
@@ -38,9 +36,7 @@ int jacobi_call(const char* store, const char* trans, const char* init, int nite
                 const Coo<T>& m, const char* check, const std::vector<T>& y, std::vector<T>& x,
                 std::vector<T>& diag, char* rec, int* ifail) {
   std::vector<T> work(m.n);
-  const auto fn = [] {
-    if constexpr (kComplex<T>) return &F11DXF; else return &F11DKF;
-  }();
+  const auto fn = kiv::Twin<T>::F11DKF;
   return fn(store, trans, init, niter, m.n, m.nnz(), m.a.data(), m.irow.data(), m.icol.data(),
             check, y.data(), x.data(), diag.data(), work.data(), rec, ifail, 1, 1, 1, 1,
             KIV2_RECORD_LEN);
