@@ -20,6 +20,7 @@
 #include "symmetric.hpp"
 #include "support/report.hpp"
 #include "support/capture.hpp"
+#include "precon/precon.hpp"
 
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info, int jobz_len);

@@ -14,6 +14,7 @@
 
 #include "kiv2.h"
 #include "krylov/problems.hpp"
+#include "precon/precon.hpp"
 #include "krylov/symmetric.hpp"
 #include "support/random.hpp"
 
