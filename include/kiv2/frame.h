@@ -115,7 +115,7 @@ KIV_API void KIV_CALL POISON_COMPLEXES(int n, kiv2_complex* x);   /* _q67045@8 *
  * IERR = 0 returns 0 at once. Otherwise, depending on IFAIL (see the IFAIL parameter of any
  * routine): writes the message lines, the exit line " ** ABNORMAL EXIT from KIV Library
  * routine SRNAME: IFAIL = IERR" and the soft or hard failure line on the error unit; a hard
- * failure ends the process.
+ * failure ends the process with exit status EXIT_FAILURE (1).
  *
  * Exported as `_q43156@28`.
  *
