@@ -12,40 +12,21 @@
 #include "frame/dispatch.hpp"
 #include "krylov/kernels.hpp"
 #include "krylov/vectors.hpp"
+#include "support/paths.hpp"
 
 namespace {
 
 namespace kk = kiv::krylov;
 using kiv::Path;
 
-std::vector<std::pair<Path, const kk::VectorKernels*>> runnable() {
-  const kk::VectorKernels* all[] = {kk::kVectorSse2, kk::kVectorAvx2, kk::kVectorAvx512};
-  std::vector<std::pair<Path, const kk::VectorKernels*>> v;
-  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p)
-    if (all[p] != nullptr) v.push_back({static_cast<Path>(p), all[p]});
-  return v;
-}
+using Array = kivtest::PathArray;
 
-// Random doubles (signed zeros among them) from OFFSET doubles past the
-// start of the store, off the 16-, 32- and 64-byte boundaries.
-struct Array {
-  std::vector<double> store;
-  int offset;
-  Array(long count, int offset, std::mt19937_64& gen) : store(count + offset + 8), offset(offset) {
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (double& x : store) {
-      const auto r = gen() % 16;
-      x = r == 0 ? 0.0 : r == 1 ? -0.0 : std::ldexp(u(gen), static_cast<int>(gen() % 41) - 20);
-    }
-  }
-  double* data() { return store.data() + offset; }
-  const double* data() const { return store.data() + offset; }
-};
+std::vector<std::pair<Path, const kk::VectorKernels*>> runnable() {
+  return kivtest::runnable_paths(kk::kVectorSse2, kk::kVectorAvx2, kk::kVectorAvx512);
+}
 
 bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool same(const Array& a, const Array& b) {
-  return std::memcmp(a.store.data(), b.store.data(), a.store.size() * sizeof(double)) == 0;
-}
+bool same(const Array& a, const Array& b) { return a.same_bits(b); }
 
 // The eight-chain sums written out: chain j gets element i with i % 8 = j
 // in whole blocks of eight, a tail of pairs goes to chains 0 and 1, an odd
