@@ -39,8 +39,9 @@
 
 namespace {
 
-// The factor solves and products run on fixed kernels yet.
-constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
+// The Krylov vector work is dispatched (the factor solves and products
+// not yet, so their rows differ by path only through the iterations).
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 
 constexpr double kTol = 1e-8;
 

@@ -295,8 +295,8 @@ void BM_request(benchmark::State& state) {
 
 namespace {
 
-// The vector work of the methods runs on fixed kernels yet.
-constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
+// The vector work of the methods (dot products, norms, updates) is dispatched.
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 
 void kiv_case(const char* name, const char* method, int m, bool jacobi) {
   kivbench::add(

@@ -9,6 +9,7 @@
 
 #include "dense/blas.hpp"
 #include "frame/scalar.hpp"
+#include "krylov/kernels.hpp"
 
 namespace kiv::krylov {
 
@@ -43,67 +44,15 @@ inline void by_lanes(int n, Body&& body) {
   for (int lane = 0; i < n; ++i, ++lane) body(i, lane);
 }
 
-namespace detail {
-
-// Two doubles in one register (SSE2 on x86, plain pairs elsewhere).
-typedef double Pair __attribute__((vector_size(16)));
-inline Pair load(const double* p) {
-  Pair r;
-  __builtin_memcpy(&r, p, sizeof r);
-  return r;
-}
-
-// sum x_i y_i over 2n doubles, and when SWAP the cross sum x_{2k} y_{2k+1}
-// - x_{2k+1} y_{2k}: the real and imaginary parts of a conjugated complex
-// dot product.  Eight chains in four pairs.
-template <bool Swap>
-inline void pair_sums(long long len, const double* x, const double* y, double* re, double* im) {
-  Pair a0 = {}, a1 = {}, a2 = {}, a3 = {}, c0 = {}, c1 = {}, c2 = {}, c3 = {};
-  long long i = 0;
-  auto cross = [](Pair xv, Pair yv) {
-    const Pair ys = {yv[1], yv[0]};
-    return xv * ys;
-  };
-  for (; i + 8 <= len; i += 8) {
-    const Pair x0 = load(x + i), x1 = load(x + i + 2), x2 = load(x + i + 4), x3 = load(x + i + 6);
-    const Pair y0 = load(y + i), y1 = load(y + i + 2), y2 = load(y + i + 4), y3 = load(y + i + 6);
-    a0 += x0 * y0;
-    a1 += x1 * y1;
-    a2 += x2 * y2;
-    a3 += x3 * y3;
-    if constexpr (Swap) {
-      c0 += cross(x0, y0);
-      c1 += cross(x1, y1);
-      c2 += cross(x2, y2);
-      c3 += cross(x3, y3);
-    }
-  }
-  for (; i + 2 <= len; i += 2) {
-    a0 += load(x + i) * load(y + i);
-    if constexpr (Swap) c0 += cross(load(x + i), load(y + i));
-  }
-  const Pair a = (a0 + a1) + (a2 + a3);
-  double r = a[0] + a[1];
-  if (i < len) r += x[i] * y[i];  // odd real length only
-  *re = r;
-  if constexpr (Swap) {
-    const Pair c = (c0 + c1) + (c2 + c3);
-    *im = c[0] - c[1];
-  }
-}
-
-}  // namespace detail
-
-// Conjugated inner product (x, y) = sum conj(x_i) y_i.
+// Conjugated inner product (x, y) = sum conj(x_i) y_i, in eight chains
+// (krylov/kernels.hpp).
 inline double dot(int n, const double* x, const double* y) {
-  double s;
-  detail::pair_sums<false>(n, x, y, &s, nullptr);
-  return s;
+  return vector_kernels().sum_products(n, x, y);
 }
 inline Complex dot(int n, const Complex* x, const Complex* y) {
   double re, im;
-  detail::pair_sums<true>(2LL * n, reinterpret_cast<const double*>(x),
-                          reinterpret_cast<const double*>(y), &re, &im);
+  vector_kernels().cross_sums(2LL * n, reinterpret_cast<const double*>(x),
+                              reinterpret_cast<const double*>(y), &re, &im);
   return {re, im};
 }
 
@@ -113,10 +62,14 @@ inline Complex dot(int n, const Complex* x, const Complex* y) {
 // in the reference's order, so the results are those bits.
 
 // y += a x (nothing when a = 0, as DAXPY).
-template <class T>
-inline void axpy(int n, T a, const T* x, T* y) {
-  if (a == T(0.0)) return;
-  for (int i = 0; i < n; ++i) y[i] += mul(a, x[i]);
+inline void axpy(int n, double a, const double* x, double* y) {
+  if (a == 0.0 || n <= 0) return;
+  vector_kernels().axpy_real(n, a, x, y);
+}
+inline void axpy(int n, Complex a, const Complex* x, Complex* y) {
+  if (a == Complex(0.0) || n <= 0) return;
+  vector_kernels().axpy_complex(n, a.real(), a.imag(), reinterpret_cast<const double*>(x),
+                                reinterpret_cast<double*>(y));
 }
 
 template <class T>
@@ -142,74 +95,156 @@ inline void gemv_add(int m, int n, T alpha, const T* a, int lda, const T* x, T* 
   }
 }
 
+// The 2-norm of N doubles scaled by their largest magnitude, in order:
+// the rare case whose sum of squares leaves the safe range.
+inline double scaled_norm(int n, const double* x) {
+  double big = 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (std::isnan(x[i])) return x[i];
+    big = std::fmax(big, std::fabs(x[i]));
+  }
+  if (big == 0.0 || std::isinf(big)) return big;
+  double ssq = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double t = x[i] / big;
+    ssq += t * t;
+  }
+  return big * std::sqrt(ssq);
+}
+
 // The 2-norm as the root of the sum of squares, which is exact to a few
 // ulps whenever that sum is neither tiny (squares below the underflow
-// threshold could matter) nor beyond the overflow limit; the scaled DNRM2
+// threshold could matter) nor beyond the overflow limit; the scaled sum
 // takes the rare other cases.
 inline double root_of_squares(double ssq, int n, const double* x) {
   if (ssq >= 1e-280 && ssq <= 1e300) return std::sqrt(ssq);
-  return DNRM2(n, x, 1);
+  return scaled_norm(n, x);
 }
 inline double root_of_squares(double ssq, int n, const Complex* x) {
   if (ssq >= 1e-280 && ssq <= 1e300) return std::sqrt(ssq);
-  return DZNRM2(n, x, 1);
+  return scaled_norm(2 * n, reinterpret_cast<const double*>(x));
 }
 template <class T>
 double nrm2(int n, const T* x) {
   return root_of_squares(re(dot(n, x, x)), n, x);
 }
 
-// (x, y) and (z, y) in one pass over y.
+// (x, y) and (z, y) in one pass over y, in four chains.
+inline void dots(int n, const double* y, const double* x, const double* z, double* xy,
+                 double* zy) {
+  vector_kernels().dots_real(n, y, x, z, xy, zy);
+}
+inline void dots(int n, const Complex* y, const Complex* x, const Complex* z, Complex* xy,
+                 Complex* zy) {
+  auto d = [](const Complex* v) { return reinterpret_cast<const double*>(v); };
+  vector_kernels().dots_complex(n, d(y), d(x), d(z), reinterpret_cast<double*>(xy),
+                                reinterpret_cast<double*>(zy));
+}
+
+// The first index (from 1) of the largest |x_i| (|Re| + |Im| for complex
+// values); 1 when none is larger than the first, as IDAMAX.
 template <class T>
-void dots(int n, const T* y, const T* x, const T* z, T* xy, T* zy) {
-  Lanes<T> a, c;
-  by_lanes(n, [&](int i, int l) {
-    a[l] += cmul(x[i], y[i]);
-    c[l] += cmul(z[i], y[i]);
-  });
-  *xy = a.sum();
-  *zy = c.sum();
+int iamax(int n, const T* x) {
+  if (n < 1) return 0;
+  int best = 0;
+  double big = abs1(x[0]);
+  for (int i = 1; i < n; ++i)
+    if (abs1(x[i]) > big) {
+      big = abs1(x[i]);
+      best = i;
+    }
+  return best + 1;
 }
 
-inline int iamax(int n, const double* x) { return IDAMAX(n, x, 1); }
-inline int iamax(int n, const Complex* x) { return IZAMAX(n, x, 1); }
+// x / d with Smith's scaling, so that no product of the parts overflows.
+inline double quotient(double x, double d) { return x / d; }
+inline Complex quotient(Complex x, Complex d) {
+  const double a = x.real(), b = x.imag(), c = d.real(), e = d.imag();
+  if (std::fabs(c) < std::fabs(e)) {
+    const double ratio = c / e, den = c * ratio + e;
+    return {(a * ratio + b) / den, (b * ratio - a) / den};
+  }
+  const double ratio = e / c, den = e * ratio + c;
+  return {(b * ratio + a) / den, (b - a * ratio) / den};
+}
 
+// x = T x or x = T^-1 x with T upper triangular (DIAG "U": unit diagonal),
+// column by column in the order of the reference DTRMV/DTRSV, so the bits
+// do not depend on the system BLAS.
+template <class T>
+void trmv(const char* diag, int n, const T* a, int lda, T* x) {
+  const bool unit = diag[0] == 'U';
+  for (int j = 0; j < n; ++j) {
+    const T* col = a + static_cast<long>(j) * lda;
+    if (x[j] == T(0.0)) continue;
+    const T t = x[j];
+    for (int i = 0; i < j; ++i) x[i] += mul(t, col[i]);
+    if (!unit) x[j] = mul(x[j], col[j]);
+  }
+}
+template <class T>
+void trsv(const char* diag, int n, const T* a, int lda, T* x) {
+  const bool unit = diag[0] == 'U';
+  for (int j = n - 1; j >= 0; --j) {
+    const T* col = a + static_cast<long>(j) * lda;
+    if (x[j] == T(0.0)) continue;
+    if (!unit) x[j] = quotient(x[j], col[j]);
+    const T t = x[j];
+    for (int i = j - 1; i >= 0; --i) x[i] -= mul(t, col[i]);
+  }
+}
 
-// x = op(T) x or x = op(T)^-1 x with T upper triangular.
-inline void trmv(const char* diag, int n, const double* a, int lda, double* x) {
-  DTRMV("U", "N", diag, n, a, lda, x, 1, 1, 1, 1);
-}
-inline void trmv(const char* diag, int n, const Complex* a, int lda, Complex* x) {
-  ZTRMV("U", "N", diag, n, a, lda, x, 1, 1, 1, 1);
-}
-inline void trsv(const char* diag, int n, const double* a, int lda, double* x) {
-  DTRSV("U", "N", diag, n, a, lda, x, 1, 1, 1, 1);
-}
-inline void trsv(const char* diag, int n, const Complex* a, int lda, Complex* x) {
-  ZTRSV("U", "N", diag, n, a, lda, x, 1, 1, 1, 1);
+// sqrt(x^2 + y^2) without overflow or harmful underflow, from the square
+// root alone (correctly rounded everywhere, unlike the platform's hypot).
+inline double pythag(double x, double y) {
+  const double p = std::fmax(std::fabs(x), std::fabs(y)), q = std::fmin(std::fabs(x), std::fabs(y));
+  if (p == 0.0 || q == 0.0 || !(p <= 1.7976931348623157e308)) return p + q;
+  const double r = q / p;
+  return p * std::sqrt(1.0 + r * r);
 }
 
 // Plane rotations.  rotg turns (a, b) into (r, 0): on return a = r, and
 // [c s; -conj(s) c] is the rotation; rot applies it to the pair (x, y).
+// The real one takes r's sign from the larger of a and b, as DROTG.
 inline void rotg(double& a, double b, double& c, double& s) {
-  DROTG(&a, &b, &c, &s);
+  const double safmin = 0x1p-1022, safmax = 0x1p1022;
+  const double anorm = std::fabs(a), bnorm = std::fabs(b);
+  if (bnorm == 0.0) {
+    c = 1.0;
+    s = 0.0;
+    return;
+  }
+  if (anorm == 0.0) {
+    c = 0.0;
+    s = 1.0;
+    a = b;
+    return;
+  }
+  const double scl = std::fmin(safmax, std::fmax(safmin, std::fmax(anorm, bnorm)));
+  const double sigma = std::copysign(1.0, anorm > bnorm ? a : b);
+  const double as = a / scl, bs = b / scl;
+  const double r = sigma * (scl * std::sqrt(as * as + bs * bs));
+  c = a / r;
+  s = b / r;
+  a = r;
 }
-// The complex rotation: the dense layer offers no complex rotation yet, so it
-// lives here (c real, s complex, r carrying the phase of a).
+// The complex rotation (c real, s complex, r carrying the phase of a).
 inline void rotg(Complex& a, Complex b, double& c, Complex& s) {
-  const double abs_a = std::abs(a);
+  const double abs_a = pythag(a.real(), a.imag());
   if (abs_a == 0.0) {
     c = 0.0;
     s = 1.0;
     a = b;
     return;
   }
-  const double scale = abs_a + std::abs(b);
-  const double norm = scale * std::hypot(abs_a / scale, std::abs(b) / scale);
-  const Complex alpha = a / abs_a;
+  const double abs_b = pythag(b.real(), b.imag());
+  const double scale = abs_a + abs_b;
+  const double norm = scale * pythag(abs_a / scale, abs_b / scale);
+  const Complex alpha = {a.real() / abs_a, a.imag() / abs_a};
   c = abs_a / norm;
-  s = alpha * std::conj(b) / norm;
-  a = alpha * norm;
+  const Complex t = mul(alpha, Complex(b.real(), -b.imag()));
+  s = {t.real() / norm, t.imag() / norm};
+  a = {alpha.real() * norm, alpha.imag() * norm};
 }
 inline void rot(double& x, double& y, double c, double s) {
   const double t = c * x + s * y;

@@ -13,6 +13,7 @@
 #include "fft/kernels.hpp"
 #include "frame/dispatch.hpp"
 #include "kiv2.h"
+#include "support/paths.hpp"
 #include "win/fft_hash.hpp"
 
 namespace {
@@ -20,33 +21,11 @@ namespace {
 namespace kf = kiv::fft;
 using kiv::Path;
 
-// The tables of the paths the machine runs (and the build compiled).
-std::vector<std::pair<Path, const kf::ComplexKernels*>> runnable() {
-  const kf::ComplexKernels* all[] = {kf::kComplexSse2, kf::kComplexAvx2, kf::kComplexAvx512};
-  std::vector<std::pair<Path, const kf::ComplexKernels*>> v;
-  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p)
-    if (all[p] != nullptr) v.push_back({static_cast<Path>(p), all[p]});
-  return v;
-}
+using Array = kivtest::PathArray;
 
-// Random values with signed zeros among them; OFFSET doubles before the
-// first, so that the data sits off the 16-, 32- and 64-byte boundaries.
-struct Array {
-  std::vector<double> store;
-  int offset;
-  Array(long count, int offset, std::mt19937_64& gen) : store(count + offset + 8), offset(offset) {
-    std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (double& x : store) {
-      const auto r = gen() % 16;
-      x = r == 0 ? 0.0 : r == 1 ? -0.0 : u(gen);
-    }
-  }
-  double* data() { return store.data() + offset; }
-  const double* data() const { return store.data() + offset; }
-  bool same_bits(const Array& o) const {
-    return std::memcmp(store.data(), o.store.data(), store.size() * sizeof(double)) == 0;
-  }
-};
+std::vector<std::pair<Path, const kf::ComplexKernels*>> runnable() {
+  return kivtest::runnable_paths(kf::kComplexSse2, kf::kComplexAvx2, kf::kComplexAvx512);
+}
 
 TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
   const auto paths = runnable();

@@ -657,14 +657,8 @@ TEST_F(Kivhost, ReadmeIterationCountsAreMeasured) {
     SCOPED_TRACE(args);
     const Outcome r = run("solve " + args + " --quiet");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
-#if defined(__i386__)
-    // The counts are the 64-bit build's.  Here the Krylov methods' DDOT and
-    // DNRM2 come from Debian's i386 BLAS, built for x87 arithmetic, whose
-    // extended precision BiCGSTAB on sherman1 amplifies (454 for 301).
-    (void)stated;
-#else
+    // The Krylov methods use no system BLAS: every build counts the same.
     EXPECT_EQ(summary_int(r.out, "iterations"), stated) << r.out;
-#endif
     ++rows;
   }
   EXPECT_GE(rows, 2);
