@@ -22,6 +22,39 @@ struct VectorKernels {
   // y += a x, element by element.
   void (*axpy_real)(int n, double a, const double* x, double* y);
   void (*axpy_complex)(int n, double ar, double ai, const double* x, double* y);
+
+  // The methods' fused passes, [0] for real and [1] for complex vectors
+  // (N elements of one or two doubles; a coefficient or a sum of the
+  // scalar type is one or two doubles).  Each does per element the
+  // operations of the loop it replaces in their order, and each sum runs in
+  // four chains, element i to chain i % 4, summed (c0 + c1) + (c2 + c3).
+  //
+  // y = x + b y (b real), also to U: as 2N doubles for complex vectors.
+  void (*direction)(long long len, double b, const double* x, double* y, double* u);
+  // y = x - b y (b complex), also to U.
+  void (*direction_sub_complex)(int n, const double* b, const double* x, double* y, double* u);
+  // x += a p, r -= a v (a real), r also to U unless U is null; ||r||^2 and
+  // ||x||^2.
+  void (*two_updates[2])(int n, double a, const double* p, const double* v, double* x, double* r,
+                         double* u, double* rr, double* xx);
+  // w += c v, then (next, w) (conjugated), or ||w||^2 where NEXT is null.
+  void (*gram_schmidt[2])(int n, const double* c, const double* v, const double* next, double* w,
+                          double* sum);
+  // x += v and ||x||^2.
+  double (*add_norm[2])(int n, const double* v, double* x);
+  // q = v and (s, v) (conjugated).
+  void (*copy_dot[2])(int n, const double* v, const double* s, double* q, double* sum);
+  // u = r = r - a q, then t += b w unless T is null.
+  void (*residual_step[2])(int n, const double* a, const double* q, double* r, double* u,
+                           const double* b, const double* w, double* t);
+  // The one-direction minimal-residual step: with X, x += gx r and ||x||^2
+  // (to XX); else u = a w + gx r.  Then r -= g r1, w -= g w1, ||r||^2 and
+  // (s, r) (conjugated) for the new r.
+  void (*mr_step[2])(int n, const double* a, const double* gx, const double* g, const double* s,
+                     const double* r1, const double* w1, double* r, double* w, double* x,
+                     double* u, double* rr, double* sr, double* xx);
+  // sum |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null.
+  double (*sum_abs[2])(int n, const double* x, const double* w);
 };
 
 // The table of the path in force.

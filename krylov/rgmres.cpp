@@ -128,20 +128,9 @@ class Rgmres final : public Solver<T> {
       const T* vi = basis(i);
       const T c = -h;
       if (i < k) {
-        const T* next = basis(i + 1);
-        Lanes<T> acc;
-        by_lanes(n, [&](int e, int l) {
-          w[e] += mul(c, vi[e]);
-          acc[l] += cmul(next[e], w[e]);
-        });
-        h = acc.sum();
+        h = gram_schmidt_dot(n, c, vi, basis(i + 1), w);
       } else {
-        Lanes<double> acc;
-        by_lanes(n, [&](int e, int l) {
-          w[e] += mul(c, vi[e]);
-          acc[l] += abs2(w[e]);
-        });
-        ss = acc.sum();
+        ss = gram_schmidt_norm(n, c, vi, w);
       }
     }
     const double sub = root_of_squares(ss, n, w);
