@@ -120,6 +120,239 @@ TEST(KrylovPaths, UpdatesGiveTheBaselineBitsOnEveryPath) {
     }
 }
 
+// The fused passes of the methods against the loops they replace, written
+// here with the library's scalar operations and chains (element i to
+// chain i % 4): same bits on every path, real and complex, whole arrays
+// compared (the doubles around them too, so a stray write shows).
+template <class T>
+class FusedCase {
+ public:
+  static constexpr int kDoubles = kiv::kIsComplex<T> ? 2 : 1;
+  using Path = kiv::Path;
+
+  FusedCase(int n, int offset, std::mt19937_64& gen) : n_(n) {
+    for (int k = 0; k < kVectors; ++k) in_.emplace_back(kDoubles * n, offset + k % 3, gen);
+    std::uniform_real_distribution<double> u(-2.0, 2.0);
+    for (T& c : coef_) c = make(u(gen), u(gen));
+  }
+
+  // Runs every pass on copies of the inputs, with KERNELS or, when null,
+  // with the reference loops; returns the arrays and the sums.
+  std::pair<std::vector<Array>, std::vector<double>> run(const kk::VectorKernels* k) const {
+    std::vector<Array> a;
+    std::vector<double> sums;
+    auto fresh = [&] {
+      a.insert(a.end(), in_.begin(), in_.end());
+      return &a[a.size() - kVectors];
+    };
+    auto vec = [](Array* base, int i) { return reinterpret_cast<T*>(base[i].data()); };
+    auto dbl = [](Array* base, int i) { return base[i].data(); };
+    auto keep = [&](T t) { sums.insert(sums.end(), {kiv::re(t), imag(t)}); };
+    a.reserve(16 * kVectors);  // the pointers into A stay valid
+    const int c = kiv::kIsComplex<T>;
+    const T a0 = coef_[0], a1 = coef_[1], a2 = coef_[2];
+    const double r0 = kiv::re(a0);
+    for (bool with : {false, true}) {
+      // x += a p, r -= a v, r to U or not, with ||r||^2 and ||x||^2.
+      Array* v = fresh();
+      double rr, xx;
+      T *x = vec(v, 0), *r = vec(v, 1), *u = with ? vec(v, 4) : nullptr;
+      if (k != nullptr) {
+        k->two_updates[c](n_, r0, dbl(v, 2), dbl(v, 3), dbl(v, 0), dbl(v, 1),
+                          with ? dbl(v, 4) : nullptr, &rr, &xx);
+      } else {
+        const T *p = vec(v, 2), *q = vec(v, 3);
+        kk::Lanes<double> rs, xs;
+        kk::by_lanes(n_, [&](int i, int l) {
+          x[i] += r0 * p[i];
+          r[i] -= r0 * q[i];
+          if (u != nullptr) u[i] = r[i];
+          rs[l] += kiv::abs2(r[i]);
+          xs[l] += kiv::abs2(x[i]);
+        });
+        rr = rs.sum();
+        xx = xs.sum();
+      }
+      sums.insert(sums.end(), {rr, xx});
+
+      // w += c v with (next, w), or ||w||^2.
+      v = fresh();
+      T h;
+      double ss = 0.0;
+      if (k != nullptr) {
+        k->gram_schmidt[c](n_, reinterpret_cast<const double*>(&a1), dbl(v, 0),
+                           with ? dbl(v, 1) : nullptr, dbl(v, 2),
+                           with ? reinterpret_cast<double*>(&h) : &ss);
+      } else {
+        const T *q = vec(v, 0), *next = vec(v, 1);
+        T* w = vec(v, 2);
+        kk::Lanes<T> hs;
+        kk::Lanes<double> ws;
+        kk::by_lanes(n_, [&](int i, int l) {
+          w[i] += kiv::mul(a1, q[i]);
+          if (with) hs[l] += kiv::cmul(next[i], w[i]);
+          else ws[l] += kiv::abs2(w[i]);
+        });
+        h = hs.sum();
+        ss = ws.sum();
+      }
+      if (with) keep(h);
+      else sums.push_back(ss);
+
+      // u = r = r - a q, and t += b w or not.
+      v = fresh();
+      if (k != nullptr) {
+        k->residual_step[c](n_, reinterpret_cast<const double*>(&a0), dbl(v, 0), dbl(v, 1),
+                            dbl(v, 2), reinterpret_cast<const double*>(&a2), dbl(v, 3),
+                            with ? dbl(v, 4) : nullptr);
+      } else {
+        const T *q = vec(v, 0), *w = vec(v, 3);
+        T *r = vec(v, 1), *u = vec(v, 2), *t = vec(v, 4);
+        for (int i = 0; i < n_; ++i) {
+          u[i] = r[i] = r[i] - kiv::mul(a0, q[i]);
+          if (with) t[i] += kiv::mul(a2, w[i]);
+        }
+      }
+
+      // The one-direction MR step, x moved and ||x||^2, or u formed.
+      v = fresh();
+      double mr_rr, mr_xx = 0.0;
+      T sr;
+      if (k != nullptr) {
+        k->mr_step[c](n_, reinterpret_cast<const double*>(&a0),
+                      reinterpret_cast<const double*>(&a1),
+                      reinterpret_cast<const double*>(&a2), dbl(v, 0), dbl(v, 1), dbl(v, 2),
+                      dbl(v, 3), dbl(v, 4), with ? dbl(v, 5) : nullptr, dbl(v, 6), &mr_rr,
+                      reinterpret_cast<double*>(&sr), &mr_xx);
+      } else {
+        const T *sh = vec(v, 0), *r1 = vec(v, 1), *w1 = vec(v, 2);
+        T *r = vec(v, 3), *w = vec(v, 4), *x = vec(v, 5), *u = vec(v, 6);
+        kk::Lanes<T> rho;
+        kk::Lanes<double> rs, xs;
+        kk::by_lanes(n_, [&](int i, int l) {
+          const T ri = r[i];
+          if (with) {
+            x[i] += kiv::mul(a1, ri);
+            xs[l] += kiv::abs2(x[i]);
+          } else {
+            u[i] = kiv::mul(a0, w[i]) + kiv::mul(a1, ri);
+          }
+          const T rn = ri - kiv::mul(a2, r1[i]);
+          r[i] = rn;
+          w[i] -= kiv::mul(a2, w1[i]);
+          rs[l] += kiv::abs2(rn);
+          rho[l] += kiv::cmul(sh[i], rn);
+        });
+        mr_rr = rs.sum();
+        mr_xx = xs.sum();
+        sr = rho.sum();
+      }
+      sums.insert(sums.end(), {mr_rr, mr_xx});
+      keep(sr);
+
+      // sum |x_i|, weighted by |w_i| or not.
+      v = fresh();
+      const double* wt = with ? dbl(v, 1) : nullptr;
+      double sa;
+      if (k != nullptr) {
+        sa = k->sum_abs[c](n_, dbl(v, 0), wt);
+      } else {
+        const T* x = vec(v, 0);
+        kk::Lanes<double> s;
+        kk::by_lanes(n_, [&](int i, int l) {
+          s[l] += wt != nullptr ? kiv::abs1(x[i]) * std::fabs(wt[i]) : kiv::abs1(x[i]);
+        });
+        sa = s.sum();
+      }
+      sums.push_back(sa);
+    }
+
+    // x += v with ||x||^2; q = v with (s, v).
+    Array* v = fresh();
+    double xx;
+    T sv;
+    if (k != nullptr) {
+      xx = k->add_norm[c](n_, dbl(v, 0), dbl(v, 1));
+      k->copy_dot[c](n_, dbl(v, 0), dbl(v, 2), dbl(v, 3), reinterpret_cast<double*>(&sv));
+    } else {
+      const T *q = vec(v, 0), *sh = vec(v, 2);
+      T *x = vec(v, 1), *out = vec(v, 3);
+      kk::Lanes<double> xs;
+      kk::Lanes<T> ds;
+      kk::by_lanes(n_, [&](int i, int l) {
+        x[i] += q[i];
+        xs[l] += kiv::abs2(x[i]);
+      });
+      kk::by_lanes(n_, [&](int i, int l) {
+        out[i] = q[i];
+        ds[l] += kiv::cmul(sh[i], q[i]);
+      });
+      xx = xs.sum();
+      sv = ds.sum();
+    }
+    sums.push_back(xx);
+    keep(sv);
+
+    // The new directions: y = x + b y (b real, over the doubles) and, for
+    // complex vectors, y = x - b y.
+    v = fresh();
+    if (k != nullptr) {
+      k->direction(static_cast<long long>(kDoubles) * n_, r0, dbl(v, 0), dbl(v, 1), dbl(v, 2));
+      if (c) k->direction_sub_complex(n_, reinterpret_cast<const double*>(&a1), dbl(v, 3),
+                                       dbl(v, 4), dbl(v, 5));
+    } else {
+      const T* x = vec(v, 0);
+      T *y = vec(v, 1), *u = vec(v, 2);
+      for (int i = 0; i < n_; ++i) u[i] = y[i] = x[i] + r0 * y[i];
+      if (c) {
+        const T* x2 = vec(v, 3);
+        T *y2 = vec(v, 4), *u2 = vec(v, 5);
+        for (int i = 0; i < n_; ++i) u2[i] = y2[i] = x2[i] - kiv::mul(a1, y2[i]);
+      }
+    }
+    return {a, sums};
+  }
+
+ private:
+  static constexpr int kVectors = 7;
+  static T make(double re, double im) {
+    if constexpr (kiv::kIsComplex<T>) return {re, im};
+    else return re;
+  }
+  static double imag(double) { return 0.0; }
+  static double imag(kk::Complex z) { return z.imag(); }
+
+  int n_;
+  std::vector<Array> in_;
+  T coef_[3];
+};
+
+template <class T>
+void check_fused(const char* kind) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(27);
+  for (int n : kLengths)
+    for (int offset : {0, 1, 3}) {
+      const FusedCase<T> c(n, offset, gen);
+      const auto [want, want_sums] = c.run(nullptr);
+      for (const auto& [path, k] : paths) {
+        const auto [got, sums] = c.run(k);
+        bool arrays = got.size() == want.size();
+        for (std::size_t i = 0; arrays && i < got.size(); ++i) arrays = same(got[i], want[i]);
+        bool scalars = sums.size() == want_sums.size();
+        for (std::size_t i = 0; scalars && i < sums.size(); ++i)
+          scalars = same(sums[i], want_sums[i]);
+        EXPECT_TRUE(arrays && scalars)
+            << kind << " " << kiv::path_name(path) << " n " << n << " offset " << offset;
+      }
+    }
+}
+
+TEST(KrylovPaths, FusedPassesGiveTheLoopBitsOnEveryPath) {
+  check_fused<double>("real");
+  check_fused<kk::Complex>("complex");
+}
+
 // The methods' entry points pick the table of the path in force.
 TEST(KrylovPaths, ForcedPathReachesTheMethodsKernels) {
   std::mt19937_64 gen(26);
