@@ -55,6 +55,20 @@ struct VectorKernels {
                      double* u, double* rr, double* sr, double* xx);
   // sum |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null.
   double (*sum_abs[2])(int n, const double* x, const double* w);
+  // With X, x += a p and ||x||^2 (to XX); then r -= a v, ||r||^2 and,
+  // unless S is null, (s, r) (conjugated).
+  void (*step_sums[2])(int n, const double* a, const double* p, const double* v, const double* s,
+                       double* x, double* r, double* rr, double* sr, double* xx);
+  // CGS's directions: h = r + b q, then u = p = h + b (q + b p).
+  void (*cgs_directions[2])(int n, const double* b, const double* r, const double* q, double* h,
+                            double* p, double* u);
+  // CGS's q = h - a v, then u = h = h + q.
+  void (*cgs_q[2])(int n, const double* a, const double* v, double* h, double* q, double* u);
+  // TFQMR's half-step: d = y + c d, x += e d, r = s2 r + c2 w; with RS,
+  // ||r||^2 to RS and ||x||^2 to XS.
+  void (*tfqmr_smooth[2])(int n, const double* c, const double* e, double s2, double c2,
+                          const double* y, const double* w, double* d, double* x, double* r,
+                          double* rs, double* xs);
 };
 
 // The table of the path in force.

@@ -227,6 +227,37 @@ inline double sum_abs(int n, const T* x, const double* w) {
   return vector_kernels().sum_abs[kIsComplex<T>](n, dbl(x), w);
 }
 
+// With X, x += a p and ||x||^2 to XX; then r -= a v with ||r||^2 to RR and,
+// unless S is null, (s, r) to SR; four chains.
+template <class T>
+inline void step_sums(int n, T a, const T* p, const T* v, const T* s, T* x, T* r, double* rr,
+                      T* sr, double* xx) {
+  vector_kernels().step_sums[kIsComplex<T>](
+      n, dbl(&a), x != nullptr ? dbl(p) : nullptr, dbl(v), s != nullptr ? dbl(s) : nullptr,
+      x != nullptr ? dbl(x) : nullptr, dbl(r), rr, s != nullptr ? dbl(sr) : nullptr, xx);
+}
+
+// CGS's directions: h = r + b q, then u = p = h + b (q + b p).
+template <class T>
+inline void cgs_directions(int n, T b, const T* r, const T* q, T* h, T* p, T* u) {
+  vector_kernels().cgs_directions[kIsComplex<T>](n, dbl(&b), dbl(r), dbl(q), dbl(h), dbl(p),
+                                                 dbl(u));
+}
+// CGS's q = h - a v, then u = h = h + q.
+template <class T>
+inline void cgs_q(int n, T a, const T* v, T* h, T* q, T* u) {
+  vector_kernels().cgs_q[kIsComplex<T>](n, dbl(&a), dbl(v), dbl(h), dbl(q), dbl(u));
+}
+
+// TFQMR's half-step: d = y + c d, x += e d, r = s2 r + c2 w; with RS,
+// ||r||^2 to RS and ||x||^2 to XS (four chains).
+template <class T>
+inline void tfqmr_smooth(int n, T c, T e, double s2, double c2, const T* y, const T* w, T* d, T* x,
+                         T* r, double* rs, double* xs) {
+  vector_kernels().tfqmr_smooth[kIsComplex<T>](n, dbl(&c), dbl(&e), s2, c2, dbl(y), dbl(w),
+                                               dbl(d), dbl(x), dbl(r), rs, xs);
+}
+
 // The first index (from 1) of the largest |x_i| (|Re| + |Im| for complex
 // values); 1 when none is larger than the first, as IDAMAX.
 template <class T>

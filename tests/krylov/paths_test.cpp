@@ -148,7 +148,7 @@ class FusedCase {
     auto vec = [](Array* base, int i) { return reinterpret_cast<T*>(base[i].data()); };
     auto dbl = [](Array* base, int i) { return base[i].data(); };
     auto keep = [&](T t) { sums.insert(sums.end(), {kiv::re(t), imag(t)}); };
-    a.reserve(16 * kVectors);  // the pointers into A stay valid
+    a.reserve(20 * kVectors);  // the pointers into A stay valid
     const int c = kiv::kIsComplex<T>;
     const T a0 = coef_[0], a1 = coef_[1], a2 = coef_[2];
     const double r0 = kiv::re(a0);
@@ -265,6 +265,83 @@ class FusedCase {
         sa = s.sum();
       }
       sums.push_back(sa);
+
+      // x += a p with ||x||^2, r -= a v with ||r||^2 and (s, r); or r alone.
+      v = fresh();
+      double st_rr, st_xx = 0.0;
+      T st_sr = T(0.0);
+      if (k != nullptr) {
+        k->step_sums[c](n_, reinterpret_cast<const double*>(&a1), dbl(v, 0), dbl(v, 1),
+                        with ? dbl(v, 2) : nullptr, with ? dbl(v, 3) : nullptr, dbl(v, 4),
+                        &st_rr, reinterpret_cast<double*>(&st_sr), &st_xx);
+      } else {
+        const T *p = vec(v, 0), *q = vec(v, 1), *sh = vec(v, 2);
+        T *x = vec(v, 3), *r = vec(v, 4);
+        kk::Lanes<T> rho;
+        kk::Lanes<double> rs, xs;
+        kk::by_lanes(n_, [&](int i, int l) {
+          if (with) {
+            x[i] += kiv::mul(a1, p[i]);
+            xs[l] += kiv::abs2(x[i]);
+          }
+          r[i] -= kiv::mul(a1, q[i]);
+          rs[l] += kiv::abs2(r[i]);
+          if (with) rho[l] += kiv::cmul(sh[i], r[i]);
+        });
+        st_rr = rs.sum();
+        st_xx = xs.sum();
+        st_sr = with ? rho.sum() : T(0.0);
+      }
+      sums.insert(sums.end(), {st_rr, st_xx});
+      keep(st_sr);
+
+      // TFQMR's half-step, with the sums or without.
+      v = fresh();
+      const double s2 = 0.36, c2 = 0.64;
+      double ts_r = 0.0, ts_x = 0.0;
+      if (k != nullptr) {
+        k->tfqmr_smooth[c](n_, reinterpret_cast<const double*>(&a0),
+                           reinterpret_cast<const double*>(&a2), s2, c2, dbl(v, 0), dbl(v, 1),
+                           dbl(v, 2), dbl(v, 3), dbl(v, 4), with ? &ts_r : nullptr,
+                           with ? &ts_x : nullptr);
+      } else {
+        const T *y = vec(v, 0), *w = vec(v, 1);
+        T *d = vec(v, 2), *x = vec(v, 3), *r = vec(v, 4);
+        kk::Lanes<double> rs, xs;
+        kk::by_lanes(n_, [&](int i, int l) {
+          d[i] = y[i] + kiv::mul(a0, d[i]);
+          x[i] += kiv::mul(a2, d[i]);
+          r[i] = s2 * r[i] + c2 * w[i];
+          if (with) {
+            rs[l] += kiv::abs2(r[i]);
+            xs[l] += kiv::abs2(x[i]);
+          }
+        });
+        if (with) ts_r = rs.sum(), ts_x = xs.sum();
+      }
+      sums.insert(sums.end(), {ts_r, ts_x});
+    }
+
+    // CGS's directions and its q.
+    {
+      Array* v = fresh();
+      if (k != nullptr) {
+        k->cgs_directions[c](n_, reinterpret_cast<const double*>(&a0), dbl(v, 0), dbl(v, 1),
+                             dbl(v, 2), dbl(v, 3), dbl(v, 4));
+        k->cgs_q[c](n_, reinterpret_cast<const double*>(&a1), dbl(v, 5), dbl(v, 2), dbl(v, 6),
+                    dbl(v, 4));
+      } else {
+        const T *r = vec(v, 0), *q = vec(v, 1), *av = vec(v, 5);
+        T *h = vec(v, 2), *p = vec(v, 3), *u = vec(v, 4), *q2 = vec(v, 6);
+        for (int i = 0; i < n_; ++i) {
+          h[i] = r[i] + kiv::mul(a0, q[i]);
+          u[i] = p[i] = h[i] + kiv::mul(a0, q[i] + kiv::mul(a0, p[i]));
+        }
+        for (int i = 0; i < n_; ++i) {
+          q2[i] = h[i] - kiv::mul(a1, av[i]);
+          u[i] = h[i] += q2[i];
+        }
+      }
     }
 
     // x += v with ||x||^2; q = v with (s, v).
