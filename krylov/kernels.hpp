@@ -69,6 +69,11 @@ struct VectorKernels {
   void (*tfqmr_smooth[2])(int n, const double* c, const double* e, double s2, double c2,
                           const double* y, const double* w, double* d, double* x, double* r,
                           double* rs, double* xs);
+  // w = a w, also to U (a real): as 2N doubles for complex vectors.
+  void (*scale_to)(long long len, double a, double* w, double* u);
+  // x += V y, V's K columns of N elements LD apart: per element
+  // x_i + y_1 v_i1 + y_2 v_i2 + ..., in that order.
+  void (*combine[2])(int n, int k, const double* y, const double* v, long long ld, double* x);
 };
 
 // The table of the path in force.

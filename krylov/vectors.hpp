@@ -258,6 +258,18 @@ inline void tfqmr_smooth(int n, T c, T e, double s2, double c2, const T* y, cons
                                                dbl(d), dbl(x), dbl(r), rs, xs);
 }
 
+// w = a w, also to U (a real).
+template <class T>
+inline void scale_to(int n, double a, T* w, T* u) {
+  vector_kernels().scale_to((kIsComplex<T> ? 2LL : 1LL) * n, a, dbl(w), dbl(u));
+}
+// x += V y, V's K columns of N elements LD apart, per element in column
+// order.
+template <class T>
+inline void combine(int n, int k, const T* y, const T* v, long long ld, T* x) {
+  vector_kernels().combine[kIsComplex<T>](n, k, dbl(y), dbl(v), ld, dbl(x));
+}
+
 // The first index (from 1) of the largest |x_i| (|Re| + |Im| for complex
 // values); 1 when none is larger than the first, as IDAMAX.
 template <class T>

@@ -132,6 +132,7 @@ class FusedCase {
 
   FusedCase(int n, int offset, std::mt19937_64& gen) : n_(n) {
     for (int k = 0; k < kVectors; ++k) in_.emplace_back(kDoubles * n, offset + k % 3, gen);
+    in_.emplace_back(3L * kDoubles * n, offset, gen);  // three columns for x += V y
     std::uniform_real_distribution<double> u(-2.0, 2.0);
     for (T& c : coef_) c = make(u(gen), u(gen));
   }
@@ -143,12 +144,12 @@ class FusedCase {
     std::vector<double> sums;
     auto fresh = [&] {
       a.insert(a.end(), in_.begin(), in_.end());
-      return &a[a.size() - kVectors];
+      return &a[a.size() - in_.size()];
     };
     auto vec = [](Array* base, int i) { return reinterpret_cast<T*>(base[i].data()); };
     auto dbl = [](Array* base, int i) { return base[i].data(); };
     auto keep = [&](T t) { sums.insert(sums.end(), {kiv::re(t), imag(t)}); };
-    a.reserve(20 * kVectors);  // the pointers into A stay valid
+    a.reserve(20 * in_.size());  // the pointers into A stay valid
     const int c = kiv::kIsComplex<T>;
     const T a0 = coef_[0], a1 = coef_[1], a2 = coef_[2];
     const double r0 = kiv::re(a0);
@@ -385,6 +386,22 @@ class FusedCase {
         const T* x2 = vec(v, 3);
         T *y2 = vec(v, 4), *u2 = vec(v, 5);
         for (int i = 0; i < n_; ++i) u2[i] = y2[i] = x2[i] - kiv::mul(a1, y2[i]);
+      }
+    }
+    // w = a w also to U (over the doubles); x += V y, three columns.
+    v = fresh();
+    if (k != nullptr) {
+      k->scale_to(static_cast<long long>(kDoubles) * n_, r0, dbl(v, 0), dbl(v, 1));
+      k->combine[c](n_, 3, reinterpret_cast<const double*>(coef_), dbl(v, kVectors), n_,
+                    dbl(v, 2));
+    } else {
+      T *w = vec(v, 0), *u = vec(v, 1), *x = vec(v, 2);
+      const T* basis = vec(v, kVectors);
+      for (int i = 0; i < n_; ++i) u[i] = w[i] = w[i] * r0;
+      for (int i = 0; i < n_; ++i) {
+        T s = x[i];
+        for (int j = 0; j < 3; ++j) s += kiv::mul(coef_[j], basis[i + static_cast<long>(j) * n_]);
+        x[i] = s;
       }
     }
     return {a, sums};
