@@ -74,6 +74,19 @@ struct VectorKernels {
   // x += V y, V's K columns of N elements LD apart: per element
   // x_i + y_1 v_i1 + y_2 v_i2 + ..., in that order.
   void (*combine[2])(int n, int k, const double* y, const double* v, long long ld, double* x);
+  // SYMMLQ's pass (krylov/symmlq.cpp) with the norm CODE (0 to 5), with a
+  // preconditioner or not, the CG candidate guessed or not; COEF holds its
+  // twelve coefficients (SymmlqCoef), LANES gets the four chains of the
+  // measures of r, q, x_L and x_C and of ||q||^2 (5 x 4 doubles).
+  void (*symmlq_pass[2])(int n, int code, bool precon, bool guess_cg, const double* coef,
+                         double* res, const double* qc, double* qo, const double* v, double* u,
+                         double* wbar, double* x, const double* w, double* lanes);
+};
+
+// The order of SYMMLQ's pass coefficients.
+enum SymmlqCoef : int {
+  kSqACur, kSqAPrev, kSqBack, kSqZc, kSqZs, kSqC, kSqS, kSqInvBeta, kSqRlCur, kSqRlNext,
+  kSqZbar, kSqCoefCg, kSqCoefs
 };
 
 // The table of the path in force.

@@ -149,7 +149,7 @@ class FusedCase {
     auto vec = [](Array* base, int i) { return reinterpret_cast<T*>(base[i].data()); };
     auto dbl = [](Array* base, int i) { return base[i].data(); };
     auto keep = [&](T t) { sums.insert(sums.end(), {kiv::re(t), imag(t)}); };
-    a.reserve(20 * in_.size());  // the pointers into A stay valid
+    a.reserve(48 * in_.size());  // the pointers into A stay valid
     const int c = kiv::kIsComplex<T>;
     const T a0 = coef_[0], a1 = coef_[1], a2 = coef_[2];
     const double r0 = kiv::re(a0);
@@ -388,6 +388,54 @@ class FusedCase {
         for (int i = 0; i < n_; ++i) u2[i] = y2[i] = x2[i] - kiv::mul(a1, y2[i]);
       }
     }
+    // SYMMLQ's pass under every norm code, with and without a
+    // preconditioner, the CG candidate guessed or not.
+    for (int code = 0; code < 6; ++code)
+      for (int mode = 0; mode < 4; ++mode) {
+        const bool precon = mode & 1, guess = mode & 2;
+        double cf[kk::kSqCoefs];
+        for (int j = 0; j < kk::kSqCoefs; ++j) cf[j] = 0.25 * (j + 1) * (j % 2 ? -1 : 1);
+        v = fresh();
+        const double* wt = dbl(v, kVectors);  // N real weights
+        double lanes[5][4] = {};
+        if (k != nullptr) {
+          k->symmlq_pass[c](n_, code, precon, guess, cf, dbl(v, 0), dbl(v, 1), dbl(v, 2),
+                            dbl(v, 3), precon ? dbl(v, 4) : nullptr, dbl(v, 5), dbl(v, 6), wt,
+                            &lanes[0][0]);
+        } else {
+          T *res = vec(v, 0), *qo = vec(v, 2), *u = vec(v, 4), *wbar = vec(v, 5), *x = vec(v, 6);
+          const T *qc = vec(v, 1), *av = vec(v, 3);
+          const bool largest = code == 1 || code == 4;
+          auto measure = [&](double& acc, T e, int i) {
+            const double m = code == 0 || code == 1   ? kiv::abs1(e)
+                             : code == 2              ? kiv::abs2(e)
+                             : code == 3 || code == 4 ? kiv::abs1(e) * std::fabs(wt[i])
+                                                      : kiv::abs2(e) * (wt[i] * wt[i]);
+            acc = largest ? (acc < m ? m : acc) : acc + m;
+          };
+          kk::by_lanes(n_, [&](int i, int l) {
+            const T z = precon ? res[i] : cf[kk::kSqInvBeta] * qc[i];
+            const T q = av[i] - cf[kk::kSqACur] * qc[i] - cf[kk::kSqAPrev] * qo[i];
+            qo[i] = q;
+            if (precon) u[i] = q;
+            const T wold = wbar[i];
+            const T xi = x[i] - cf[kk::kSqBack] * wold + cf[kk::kSqZc] * wold + cf[kk::kSqZs] * z;
+            const T wn = cf[kk::kSqC] * z - cf[kk::kSqS] * wold;
+            wbar[i] = wn;
+            const T r = cf[kk::kSqRlCur] * qc[i] + cf[kk::kSqRlNext] * q;
+            const T xg = xi + cf[kk::kSqZbar] * wn;
+            x[i] = guess ? xg : xi;
+            res[i] = guess ? cf[kk::kSqCoefCg] * q : r;
+            measure(lanes[0][l], r, i);
+            measure(lanes[1][l], q, i);
+            measure(lanes[2][l], xi, i);
+            measure(lanes[3][l], xg, i);
+            lanes[4][l] += kiv::abs2(q);
+          });
+        }
+        sums.insert(sums.end(), &lanes[0][0], &lanes[0][0] + 20);
+      }
+
     // w = a w also to U (over the doubles); x += V y, three columns.
     v = fresh();
     if (k != nullptr) {
