@@ -120,12 +120,7 @@ class Bicgstab final : public Solver<T> {
       default:  // kFlush: x += M^-1 (correction)
         if (sums_ready_) {
           // ||r||^2 came from the MR step: ||x||^2 makes the test's pair.
-          Lanes<double> xx;
-          by_lanes(n, [&](int i, int l) {
-            x[i] += v[i];
-            xx[l] += abs2(x[i]);
-          });
-          this->residual_sums(rr0_, xx.sum());
+          this->residual_sums(rr0_, add_norm(n, v, x));
         } else {
           axpy(n, T(1.0), v, x);
         }
@@ -204,7 +199,7 @@ class Bicgstab final : public Solver<T> {
     }
     // The last direction goes to the caller in the same pass.
     T* uj = uu(j_);
-    for (int k = 0; k < n; ++k) u[k] = uj[k] = rj[k] - mul(beta, uj[k]);
+    next_direction_sub(n, beta, rj, uj, u);
     count_up(itn);
     return apply(kPreconU, kProductU);
   }
@@ -220,12 +215,7 @@ class Bicgstab final : public Solver<T> {
     }
     scale_product();
     T* next = uu(j_ + 1);
-    Lanes<T> sig;
-    by_lanes(n, [&](int i, int l) {
-      next[i] = v[i];
-      sig[l] += cmul(shadow_[i], v[i]);
-    });
-    const T sigma = sig.sum();
+    const T sigma = copy_dot(n, v, shadow_, next);
     if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
     alpha_ = rho_ / sigma;
     for (int i = 0; i < j_; ++i) axpy(n, -alpha_, uu(i + 1), r(i));
@@ -233,15 +223,7 @@ class Bicgstab final : public Solver<T> {
     // to the caller, in one pass.
     T* rj = r(j_);
     T* target = !precon ? x : (zvec_ ? z_ : nullptr);
-    const T a = alpha_, ax = alpha_ * x_factor();
-    if (target != nullptr) {
-      for (int k = 0; k < n; ++k) {
-        u[k] = rj[k] = rj[k] - mul(a, next[k]);
-        target[k] += mul(ax, u0_[k]);
-      }
-    } else {
-      for (int k = 0; k < n; ++k) u[k] = rj[k] = rj[k] - mul(a, next[k]);
-    }
+    residual_step(n, alpha_, next, rj, u, alpha_ * x_factor(), u0_, target);
     return apply(kPreconR, kProductR);
   }
 
@@ -327,28 +309,27 @@ class Bicgstab final : public Solver<T> {
   void one_direction_update(T g, const T* r1, T* target) {
     const T* u1 = uu(1);
     const T a = alpha_ * x_factor(), gx = g * x_factor();
-    Lanes<T> rho;
-    Lanes<double> rr, xx;
-    by_lanes(n, [&](int i, int l) {
-      const T r0i = r0_[i];
-      if (!precon) {
-        x[i] += mul(gx, r0i);
-        xx[l] += abs2(x[i]);
-      } else if (zvec_) {
+    if (zvec_) {
+      Lanes<T> rho;
+      Lanes<double> rr;
+      by_lanes(n, [&](int i, int l) {
+        const T r0i = r0_[i];
         target[i] += gx * r0i;
-      } else {
-        u[i] = mul(a, u0_[i]) + mul(gx, r0i);
-      }
-      const T rn = r0i - mul(g, r1[i]);
-      r0_[i] = rn;
-      u0_[i] -= mul(g, u1[i]);
-      rr[l] += abs2(rn);
-      rho[l] += cmul(shadow_[i], rn);
-    });
-    rho0_ = rho.sum();
-    rr0_ = rr.sum();
+        const T rn = r0i - mul(g, r1[i]);
+        r0_[i] = rn;
+        u0_[i] -= mul(g, u1[i]);
+        rr[l] += abs2(rn);
+        rho[l] += cmul(shadow_[i], rn);
+      });
+      rho0_ = rho.sum();
+      rr0_ = rr.sum();
+      sums_ready_ = 1;
+      return;
+    }
+    double xx;
+    mr_step(n, a, gx, g, shadow_, r1, u1, r0_, u0_, precon ? nullptr : x, u, &rr0_, &rho0_, &xx);
     sums_ready_ = 1;
-    if (!precon) this->residual_sums(rr0_, xx.sum());
+    if (!precon) this->residual_sums(rr0_, xx);
   }
 
   const int l_;

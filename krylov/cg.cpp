@@ -70,7 +70,7 @@ class Cg final : public Solver<T> {
     // Coefficients that are not finite must not reach x.
     if (!(rho <= kMaxReal) || !finite(beta))
       return precon ? kStepPreconIndefinite : kStepMatrixIndefinite;
-    for (int i = 0; i < n; ++i) u[i] = p_[i] = z[i] + beta * p_[i];
+    next_direction(n, beta, z, p_, u);
     beta_ = beta;
     rho_ = rho;
     have_p_ = 1;
@@ -90,26 +90,13 @@ class Cg final : public Solver<T> {
     const double carry = beta_ != 0.0 ? beta_ / alpha_ : 0.0;
     this->record_lanczos(itn, 1.0 / alpha + carry, beta_ != 0.0 ? carry / alpha_ : 0.0);
     alpha_ = alpha;
-    Lanes<double> rr, xx;
-    if (precon) {
-      // r goes to U as well, for the solve the next step asks for.
-      by_lanes(n, [&](int i, int l) {
-        x[i] += alpha * p_[i];
-        u[i] = r_[i] -= alpha * v[i];
-        rr[l] += abs2(r_[i]);
-        xx[l] += abs2(x[i]);
-      });
-    } else {
-      by_lanes(n, [&](int i, int l) {
-        x[i] += alpha * p_[i];
-        r_[i] -= alpha * v[i];
-        rr[l] += abs2(r_[i]);
-        xx[l] += abs2(x[i]);
-      });
-    }
-    rho_next_ = rr.sum();
+    // r goes to U as well with a preconditioner, for the solve the next
+    // step asks for.
+    double rr, xx;
+    two_updates(n, alpha, p_, v, x, r_, precon ? u : nullptr, &rr, &xx);
+    rho_next_ = rr;
     sums_ready_ = !precon;
-    this->residual_sums(rr.sum(), xx.sum());
+    this->residual_sums(rr, xx);
     phase = kBegin;
     return kStepComplete;
   }

@@ -59,10 +59,7 @@ class Cgs final : public Solver<T> {
           restart_ = 0;
         } else {
           const T beta = rho / rho_old_;
-          for (int i = 0; i < n; ++i) {
-            u_[i] = r_[i] + mul(beta, q_[i]);
-            u[i] = p_[i] = u_[i] + mul(beta, q_[i] + mul(beta, p_[i]));
-          }
+          cgs_directions(n, beta, r_, q_, u_, p_, u);
         }
         rho_ = rho;
         return apply(kPreconP, kProductP);
@@ -75,11 +72,7 @@ class Cgs final : public Solver<T> {
         if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
         alpha_ = rho_ / sigma;
         // q = u - alpha A p, then u becomes u + q (also to the caller).
-        const T a = alpha_;
-        for (int i = 0; i < n; ++i) {
-          q_[i] = u_[i] - mul(a, v[i]);
-          u[i] = u_[i] += q_[i];
-        }
+        cgs_q(n, alpha_, v, u_, q_, u);
         return apply(kPreconUq, kProductUq);
       }
       case kPreconUq:
@@ -91,19 +84,10 @@ class Cgs final : public Solver<T> {
         // x and r move together, so a stop between requests finds them
         // matching; the same pass forms (r~0, r) for the next step and the
         // test's ||r||^2 and ||x||^2.
-        const T a = alpha_;
-        Lanes<T> rho;
-        Lanes<double> rr, xx;
-        by_lanes(n, [&](int i, int l) {
-          x[i] += mul(a, u_[i]);
-          r_[i] -= mul(a, v[i]);
-          rho[l] += cmul(shadow_[i], r_[i]);
-          rr[l] += abs2(r_[i]);
-          xx[l] += abs2(x[i]);
-        });
-        rho_next_ = rho.sum();
+        double rr, xx;
+        step_sums(n, alpha_, u_, v, shadow_, x, r_, &rr, &rho_next_, &xx);
         sums_ready_ = 1;
-        this->residual_sums(rr.sum(), xx.sum());
+        this->residual_sums(rr, xx);
         rho_old_ = rho_;
         phase = kBegin;
         return kStepComplete;

@@ -8,11 +8,8 @@ namespace kiv::krylov {
 template <class T>
 double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/) {
   switch (code) {
-    case 0: {
-      Lanes<double> s;
-      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]); });
-      return s.sum();
-    }
+    case 0:
+      return sum_abs(n, x, nullptr);
     case 1: {
       // The largest magnitude; a NaN anywhere makes the norm NaN.
       double m = 0.0;
@@ -26,11 +23,8 @@ double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/)
     case 2:
       // The root of x.x whenever that is safely in range, else scaled.
       return nrm2(n, x);
-    case 3: {
-      Lanes<double> s;
-      by_lanes(n, [&](int i, int l) { s[l] += abs1(x[i]) * std::fabs(w[i]); });
-      return s.sum();
-    }
+    case 3:
+      return sum_abs(n, x, w);
     case 4: {
       double m = 0.0;
       for (int i = 0; i < n; ++i) {

@@ -109,7 +109,7 @@ class Rgmres final : public Solver<T> {
   // in one pass.
   int next_product(T* w, double norm) {
     const double inv = 1.0 / norm;
-    for (int i = 0; i < n; ++i) u[i] = w[i] = w[i] * inv;
+    scale_to(n, inv, w, u);
     count_up(itn);
     phase = kAwaitProduct;
     return kProduct;
@@ -128,20 +128,9 @@ class Rgmres final : public Solver<T> {
       const T* vi = basis(i);
       const T c = -h;
       if (i < k) {
-        const T* next = basis(i + 1);
-        Lanes<T> acc;
-        by_lanes(n, [&](int e, int l) {
-          w[e] += mul(c, vi[e]);
-          acc[l] += cmul(next[e], w[e]);
-        });
-        h = acc.sum();
+        h = gram_schmidt_dot(n, c, vi, basis(i + 1), w);
       } else {
-        Lanes<double> acc;
-        by_lanes(n, [&](int e, int l) {
-          w[e] += mul(c, vi[e]);
-          acc[l] += abs2(w[e]);
-        });
-        ss = acc.sum();
+        ss = gram_schmidt_norm(n, c, vi, w);
       }
     }
     const double sub = root_of_squares(ss, n, w);
@@ -191,11 +180,7 @@ class Rgmres final : public Solver<T> {
     // x += V y, reading each basis vector once: x_i + y_1 v_1i + y_2 v_2i
     // + ..., the order of the column-by-column update.
     const int k = k_;
-    for (int i = 0; i < n; ++i) {
-      T s = x[i];
-      for (int j = 0; j < k; ++j) s += mul(y_[j], basis_[i + static_cast<long>(j) * n]);
-      x[i] = s;
-    }
+    combine(n, k, y_, basis_, n, x);
     est_ = std::abs(g_[k_]);
     count_up(cycles_);
     phase = kBegin;

@@ -399,55 +399,23 @@ class Symmlq final : public Solver<T> {
   // iterate and on along w_{k-1} = c wbar + s z_k; wbar = c z_k - s wbar;
   // the guessed candidate and its residual into x and the residual's
   // vector; and the norms of both candidates.
-  // The loop's invariant choices made outside it, so that it vectorises.
   template <int Code>
   void pass_for(Pass& p) {
-    if (precon) {
-      if (p.guess_cg) run_pass<Code, true, true>(p);
-      else run_pass<Code, true, false>(p);
-    } else {
-      if (p.guess_cg) run_pass<Code, false, true>(p);
-      else run_pass<Code, false, false>(p);
-    }
-  }
-
-  template <int Code, bool Precon, bool GuessCg>
-  void run_pass(Pass& p) {
     using M = Measure<Code>;
-    T* qc = q_cur();
-    T* qo = q_prev();
-    const double* w = this->wgt;
-    double rl[4] = {}, qn[4] = {}, xl[4] = {}, xc[4] = {}, qq[4] = {};
-    const double a_cur = p.a_cur, a_prev = p.a_prev, back = p.back, zc = p.zc, zs = p.zs;
-    const double c = p.c, s = p.s, inv = p.inv_beta, rl_cur = p.rl_cur, rl_next = p.rl_next;
-    const double zbar = p.zbar, coef_cg = p.coef_cg;
-    // (A body this long is not inlined into by_lanes unless asked.)
-    by_lanes(n, [&](int i, int l) __attribute__((always_inline)) {
-      T z;
-      if constexpr (Precon) z = res_[i];
-      else z = inv * qc[i];
-      const T q = v[i] - a_cur * qc[i] - a_prev * qo[i];
-      qo[i] = q;
-      if constexpr (Precon) u[i] = q;
-      const T wold = wbar_[i];
-      const T xi = x[i] - back * wold + zc * wold + zs * z;
-      const T wn = c * z - s * wold;  // z itself at the first step (c = 1, s = 0)
-      wbar_[i] = wn;
-      const T r = rl_cur * qc[i] + rl_next * q;
-      const T xg = xi + zbar * wn;
-      if constexpr (GuessCg) {
-        x[i] = xg;
-        res_[i] = coef_cg * q;
-      } else {
-        x[i] = xi;
-        res_[i] = r;
-      }
-      M::add(rl[l], M::of(r, w, i));
-      M::add(qn[l], M::of(q, w, i));
-      M::add(xl[l], M::of(xi, w, i));
-      M::add(xc[l], M::of(xg, w, i));
-      qq[l] += abs2(q);
-    });
+    double coef[kSqCoefs];
+    coef[kSqACur] = p.a_cur, coef[kSqAPrev] = p.a_prev, coef[kSqBack] = p.back;
+    coef[kSqZc] = p.zc, coef[kSqZs] = p.zs, coef[kSqC] = p.c, coef[kSqS] = p.s;
+    coef[kSqInvBeta] = p.inv_beta, coef[kSqRlCur] = p.rl_cur, coef[kSqRlNext] = p.rl_next;
+    coef[kSqZbar] = p.zbar, coef[kSqCoefCg] = p.coef_cg;
+    double lanes[5][4];
+    vector_kernels().symmlq_pass[kIsComplex<T>](
+        n, Code, precon, p.guess_cg, coef, dbl(res_), dbl(q_cur()), dbl(q_prev()), dbl(v),
+        precon ? dbl(u) : nullptr, dbl(wbar_), dbl(x), this->wgt, &lanes[0][0]);
+    const double(&rl)[4] = lanes[0];
+    const double(&qn)[4] = lanes[1];
+    const double(&xl)[4] = lanes[2];
+    const double(&xc)[4] = lanes[3];
+    const double(&qq)[4] = lanes[4];
     p.rl_norm = M::result(rl);
     p.qn_norm = M::result(qn);
     p.xl_norm = M::result(xl);

@@ -68,23 +68,10 @@ class Tfqmr final : public Solver<T> {
 
   // w -= alpha a, with ||w||^2 and, when SHADOW, (r~0, w), in one pass.
   double update_w(const T* a, bool shadow, T* rho) {
-    const T al = alpha_;
-    Lanes<double> ww;
-    Lanes<T> rw;
-    if (shadow) {
-      by_lanes(n, [&](int i, int l) {
-        w_[i] -= mul(al, a[i]);
-        ww[l] += abs2(w_[i]);
-        rw[l] += cmul(shadow_[i], w_[i]);
-      });
-      *rho = rw.sum();
-    } else {
-      by_lanes(n, [&](int i, int l) {
-        w_[i] -= mul(al, a[i]);
-        ww[l] += abs2(w_[i]);
-      });
-    }
-    return ww.sum();
+    double ww;
+    step_sums(n, alpha_, static_cast<const T*>(nullptr), a, shadow ? shadow_ : nullptr,
+              static_cast<T*>(nullptr), w_, &ww, rho, nullptr);
+    return ww;
   }
 
   // One half-step after w has been updated (WW = ||w||^2): the rotation of
@@ -107,22 +94,12 @@ class Tfqmr final : public Solver<T> {
     theta2_ = c != 0.0 ? (sn / c) * (sn / c) : 0.0;
     tau_ *= sn;
     eta_ = c * c * alpha_;
-    const T eta = eta_;
     const double s2 = sn * sn, c2 = c * c;
-    Lanes<double> rs, xs;
-    by_lanes(n, [&](int i, int l) {
-      d_[i] = yh[i] + mul(coef, d_[i]);
-      x[i] += mul(eta, d_[i]);
-      r_[i] = s2 * r_[i] + c2 * w_[i];
-      if (last) {
-        rs[l] += abs2(r_[i]);
-        xs[l] += abs2(x[i]);
-      }
-    });
     if (last) {
-      rr_saved_ = rs.sum();
-      xx_saved_ = xs.sum();
+      tfqmr_smooth(n, coef, eta_, s2, c2, yh, w_, d_, x, r_, &rr_saved_, &xx_saved_);
       sums_ready_ = 1;
+    } else {
+      tfqmr_smooth(n, coef, eta_, s2, c2, yh, w_, d_, x, r_, nullptr, nullptr);
     }
     // The next coefficient would not be finite: stop on this iterate.
     return finite(theta2_);
@@ -138,8 +115,8 @@ class Tfqmr final : public Solver<T> {
     alpha_ = rho_ / sigma;
     if (!half_step(update_w(ay1_, false, nullptr), false)) return kStepBreakdown;
     // y2 = y1 - alpha v, also to the caller.
-    const T al = alpha_;
-    for (int i = 0; i < n; ++i) u[i] = y_[i] = y_[i] - mul(al, v_[i]);
+    residual_step(n, alpha_, v_, y_, u, T(0.0), static_cast<const T*>(nullptr),
+                  static_cast<T*>(nullptr));
     phase = precon ? kPreconY2 : kProductY2;
     return precon ? kPrecondition : kProduct;
   }

@@ -141,6 +141,135 @@ inline void dots(int n, const Complex* y, const Complex* x, const Complex* z, Co
                                 reinterpret_cast<double*>(zy));
 }
 
+// The fused passes of the methods (krylov/kernels.hpp), on the doubles of
+// the vectors; [kIsComplex<T>] picks the twin.
+template <class T>
+inline const double* dbl(const T* p) {
+  return reinterpret_cast<const double*>(p);
+}
+template <class T>
+inline double* dbl(T* p) {
+  return reinterpret_cast<double*>(p);
+}
+
+// y = x + b y, also to U (b real).
+template <class T>
+inline void next_direction(int n, double b, const T* x, T* y, T* u) {
+  vector_kernels().direction((kIsComplex<T> ? 2LL : 1LL) * n, b, dbl(x), dbl(y), dbl(u));
+}
+// y = x - b y, also to U.
+inline void next_direction_sub(int n, double b, const double* x, double* y, double* u) {
+  vector_kernels().direction(n, -b, x, y, u);  // x + (-b) y is x - b y, bit for bit
+}
+inline void next_direction_sub(int n, Complex b, const Complex* x, Complex* y, Complex* u) {
+  vector_kernels().direction_sub_complex(n, dbl(&b), dbl(x), dbl(y), dbl(u));
+}
+
+// x += a p, r -= a v (r also to U unless it is null); returns ||r||^2 and
+// ||x||^2 in four chains.
+template <class T>
+inline void two_updates(int n, double a, const T* p, const T* v, T* x, T* r, T* u, double* rr,
+                        double* xx) {
+  vector_kernels().two_updates[kIsComplex<T>](n, a, dbl(p), dbl(v), dbl(x), dbl(r),
+                                              u != nullptr ? dbl(u) : nullptr, rr, xx);
+}
+
+// w += c v; returns (next, w), four chains.
+template <class T>
+inline T gram_schmidt_dot(int n, T c, const T* v, const T* next, T* w) {
+  T sum;
+  vector_kernels().gram_schmidt[kIsComplex<T>](n, dbl(&c), dbl(v), dbl(next), dbl(w), dbl(&sum));
+  return sum;
+}
+// w += c v; returns ||w||^2, four chains.
+template <class T>
+inline double gram_schmidt_norm(int n, T c, const T* v, T* w) {
+  double sum;
+  vector_kernels().gram_schmidt[kIsComplex<T>](n, dbl(&c), dbl(v), nullptr, dbl(w), &sum);
+  return sum;
+}
+
+// x += v; returns ||x||^2, four chains.
+template <class T>
+inline double add_norm(int n, const T* v, T* x) {
+  return vector_kernels().add_norm[kIsComplex<T>](n, dbl(v), dbl(x));
+}
+
+// q = v; returns (s, v), four chains.
+template <class T>
+inline T copy_dot(int n, const T* v, const T* s, T* q) {
+  T sum;
+  vector_kernels().copy_dot[kIsComplex<T>](n, dbl(v), dbl(s), dbl(q), dbl(&sum));
+  return sum;
+}
+
+// u = r = r - a q, then t += b w unless T is null.
+template <class T>
+inline void residual_step(int n, T a, const T* q, T* r, T* u, T b, const T* w, T* t) {
+  vector_kernels().residual_step[kIsComplex<T>](n, dbl(&a), dbl(q), dbl(r), dbl(u), dbl(&b),
+                                                dbl(w), t != nullptr ? dbl(t) : nullptr);
+}
+
+// The one-direction minimal-residual step (krylov/kernels.hpp): with X,
+// x += gx r and ||x||^2 to XX; else u = a w + gx r.  Then r -= g r1,
+// w -= g w1, with ||r||^2 and (s, r) for the new r.
+template <class T>
+inline void mr_step(int n, T a, T gx, T g, const T* s, const T* r1, const T* w1, T* r, T* w, T* x,
+                    T* u, double* rr, T* sr, double* xx) {
+  vector_kernels().mr_step[kIsComplex<T>](n, dbl(&a), dbl(&gx), dbl(&g), dbl(s), dbl(r1), dbl(w1),
+                                          dbl(r), dbl(w), x != nullptr ? dbl(x) : nullptr,
+                                          u != nullptr ? dbl(u) : nullptr, rr, dbl(sr), xx);
+}
+
+// sum |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null; four chains.
+template <class T>
+inline double sum_abs(int n, const T* x, const double* w) {
+  return vector_kernels().sum_abs[kIsComplex<T>](n, dbl(x), w);
+}
+
+// With X, x += a p and ||x||^2 to XX; then r -= a v with ||r||^2 to RR and,
+// unless S is null, (s, r) to SR; four chains.
+template <class T>
+inline void step_sums(int n, T a, const T* p, const T* v, const T* s, T* x, T* r, double* rr,
+                      T* sr, double* xx) {
+  vector_kernels().step_sums[kIsComplex<T>](
+      n, dbl(&a), x != nullptr ? dbl(p) : nullptr, dbl(v), s != nullptr ? dbl(s) : nullptr,
+      x != nullptr ? dbl(x) : nullptr, dbl(r), rr, s != nullptr ? dbl(sr) : nullptr, xx);
+}
+
+// CGS's directions: h = r + b q, then u = p = h + b (q + b p).
+template <class T>
+inline void cgs_directions(int n, T b, const T* r, const T* q, T* h, T* p, T* u) {
+  vector_kernels().cgs_directions[kIsComplex<T>](n, dbl(&b), dbl(r), dbl(q), dbl(h), dbl(p),
+                                                 dbl(u));
+}
+// CGS's q = h - a v, then u = h = h + q.
+template <class T>
+inline void cgs_q(int n, T a, const T* v, T* h, T* q, T* u) {
+  vector_kernels().cgs_q[kIsComplex<T>](n, dbl(&a), dbl(v), dbl(h), dbl(q), dbl(u));
+}
+
+// TFQMR's half-step: d = y + c d, x += e d, r = s2 r + c2 w; with RS,
+// ||r||^2 to RS and ||x||^2 to XS (four chains).
+template <class T>
+inline void tfqmr_smooth(int n, T c, T e, double s2, double c2, const T* y, const T* w, T* d, T* x,
+                         T* r, double* rs, double* xs) {
+  vector_kernels().tfqmr_smooth[kIsComplex<T>](n, dbl(&c), dbl(&e), s2, c2, dbl(y), dbl(w),
+                                               dbl(d), dbl(x), dbl(r), rs, xs);
+}
+
+// w = a w, also to U (a real).
+template <class T>
+inline void scale_to(int n, double a, T* w, T* u) {
+  vector_kernels().scale_to((kIsComplex<T> ? 2LL : 1LL) * n, a, dbl(w), dbl(u));
+}
+// x += V y, V's K columns of N elements LD apart, per element in column
+// order.
+template <class T>
+inline void combine(int n, int k, const T* y, const T* v, long long ld, T* x) {
+  vector_kernels().combine[kIsComplex<T>](n, k, dbl(y), dbl(v), ld, dbl(x));
+}
+
 // The first index (from 1) of the largest |x_i| (|Re| + |Im| for complex
 // values); 1 when none is larger than the first, as IDAMAX.
 template <class T>
