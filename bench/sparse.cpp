@@ -1,9 +1,9 @@
 // Coordinate storage and products, each beside a peer in the same run:
 //  - F11ZAF (two counting-sort passes) against std::sort of (row, col,
 //    value) triples, NNZ = 10^4 .. 10^7;
-//  - F11XAF and F11XNF (CHECK = 'N'), and F11XAF through its host wrapper
-//    (which also poisons Y), against a plain CSR product of the same 2D
-//    Poisson matrix, real and complex, compiled as a user would (this file
+//  - F11XAF and F11XNF (CHECK = 'N'), F11XAF through its host wrapper
+//    (which also poisons Y), and F11XEF on the lower triangle, against a
+//    plain CSR product of the same 2D Poisson matrix, real and complex, compiled as a user would (this file
 //    is built with -O3 -march=native), and F11XAF against a STREAM-style
 //    triad that moves as many bytes as it does, N = 10^4 .. 4*10^6 rows.
 //    Each reports bytes per second; against the triad the time ratio is
@@ -202,6 +202,39 @@ void BM_F11XAF(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * p.bytes_cs());
 }
 
+// The same matrix held by its lower triangle, multiplied as symmetric.
+struct LowerPoisson {
+  std::vector<double> a;
+  std::vector<int> irow, icol;
+};
+const LowerPoisson& lower_poisson(int m) {
+  static std::map<int, LowerPoisson> cache;
+  auto [it, fresh] = cache.try_emplace(m);
+  if (fresh) {
+    const Poisson& p = poisson(m);
+    for (std::size_t k = 0; k < p.a.size(); ++k)
+      if (p.icol[k] <= p.irow[k]) {
+        it->second.a.push_back(p.a[k]);
+        it->second.irow.push_back(p.irow[k]);
+        it->second.icol.push_back(p.icol[k]);
+      }
+  }
+  return it->second;
+}
+
+void BM_F11XEF(benchmark::State& state) {
+  Poisson& p = const_cast<Poisson&>(poisson(static_cast<int>(state.range(0))));
+  const LowerPoisson& l = lower_poisson(static_cast<int>(state.range(0)));
+  char record[KIV2_RECORD_LEN + 1];
+  for (auto _ : state) {
+    int ifail = 1;
+    F11XEF(p.n, static_cast<int>(l.a.size()), l.a.data(), l.irow.data(), l.icol.data(), "N",
+           p.x.data(), p.y.data(), record, &ifail, 1, KIV2_RECORD_LEN);
+    benchmark::DoNotOptimize(p.y.data());
+  }
+  state.SetBytesProcessed(state.iterations() * (16L * l.a.size() + 24L * p.n));
+}
+
 void BM_csr(benchmark::State& state) {
   Poisson& p = const_cast<Poisson&>(poisson(static_cast<int>(state.range(0))));
   // Column indices 0-based, as a CSR library keeps them.
@@ -231,8 +264,7 @@ void BM_triad(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 24 * length);
 }
 
-// The products run on fixed kernels yet.
-constexpr kivbench::Kernels kKernels = kivbench::Kernels::fixed;
+constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 
 int register_products() {
   const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
@@ -240,6 +272,7 @@ int register_products() {
       {"triad/spmv", BM_triad},        {"kiv/spmv_host", BM_F11XAF_host},
       {"csr/spmv_host", BM_csr},       {"kiv/spmv_complex", BM_F11XNF},
       {"csr/spmv_complex", BM_csr_complex},
+      {"kiv/spmv_symmetric", BM_F11XEF}, {"csr/spmv_symmetric", BM_csr},
   };
   for (const auto& [name, fn] : cases)
     kivbench::add(name, fn, kKernels)

@@ -1,10 +1,11 @@
 // Sparse matrix-vector products: storage that is mostly valid (sorted,
 // without repeats; lower triangle for SCS), sometimes damaged, with CHECK
-// 'C' or 'N' and any TRANS.
+// 'C' or 'N' and any TRANS, on any instruction-set path the machine has.
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "frame/dispatch.hpp"
 #include "frame/twins.hpp"
 #include "input.hpp"
 
@@ -55,6 +56,7 @@ void product(Input& in, bool symmetric) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   kivfuzz::steps(in, 8, [&] {
+    kiv::dispatch_testing::force_path(static_cast<kiv::Path>(in.range(0, 2)));
     switch (in.range(0, 3)) {
       case 0:
         product<double>(in, false);
