@@ -545,15 +545,17 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
     if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last))
       return rep.finish(ifail, 3, msg.istr_invalid);
   unsigned bad = 0;
+  int identity = 0;
   const int stop = factor_kernels().ic_solve[kIsComplex<T>](
       n, reinterpret_cast<const double*>(a), icol, istr, ipiv, reinterpret_cast<const double*>(y),
-      reinterpret_cast<double*>(x), &bad);
+      reinterpret_cast<double*>(x), &bad, &identity);
   if (stop < 0) return rep.finish(ifail, 3, msg.ipiv_range, -stop, ipiv[-stop - 1], n);
   if (bad != 0) {
     for (int k = first - 1; k < last - 1; ++k)
       if (!in_range(icol[k], n))
         return rep.finish(ifail, 3, msg.col_range, k + 1, icol[k], irow[k]);
   }
+  if (identity != 0) return rep.finish(ifail);
   const sorting::Walk w = sorting::rearrange(ipiv, 1, n, x);
   if (w.ierr == 2) return rep.finish(ifail, 3, msg.ipiv_range, w.index, w.value, n);
   if (w.ierr == 3) return rep.finish(ifail, 3, msg.ipiv_repeat, first_repeat(ipiv, n, x));

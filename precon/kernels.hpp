@@ -29,9 +29,10 @@ struct FactorKernels {
   // The incomplete Cholesky solve, L D L^H x = y with y gathered through
   // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1, the caller has
   // checked that every row is non-empty and inside ISTR(1)..ISTR(N+1).
-  // Returns 0, or -(i + 1) when PERM(i) is outside 1..N.
+  // Returns 0 (*IDENTITY then tells whether PERM is the identity, x
+  // needing no rearrangement), or -(i + 1) when PERM(i) is outside 1..N.
   int (*ic_solve[2])(int n, const double* a, const int* icol, const int* istr, const int* perm,
-                     const double* y, double* x, unsigned* bad);
+                     const double* y, double* x, unsigned* bad, int* identity);
   // The SSOR sweeps (KIND 0 M x = y, 1 M^H x = y, 2 the Hermitian
   // matrix's M x = y): row i runs from START(i) to START(i+1)-1, its
   // diagonal sits at DPOS(i) + SHIFT inside it, DINV holds the reciprocal

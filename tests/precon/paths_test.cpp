@@ -204,10 +204,14 @@ TYPED_TEST(Paths_, IcSolveGivesTheScalarBitsOnEveryPath) {
           PathArray x = want;
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
+          int identity = -1;
           EXPECT_EQ(k->ic_solve[kComplex<T>](n, doubles(f.a), f.icol.data(), f.istr.data(),
-                                             f.ipiv.data(), y.data(), x.data(), &bad),
+                                             f.ipiv.data(), y.data(), x.data(), &bad, &identity),
                     0);
           EXPECT_EQ(bad, 0u);
+          bool fixed = true;
+          for (int i = 0; i < n; ++i) fixed &= f.ipiv[i] == i + 1;
+          EXPECT_EQ(identity, fixed ? 1 : 0);
           EXPECT_TRUE(x.same_bits(want))
               << kiv::path_name(path) << " n " << n << " " << pstrat << " offset " << offset;
         }
