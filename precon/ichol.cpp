@@ -541,9 +541,9 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   // column outside reads or writes X(1) and fails the call).
   const int first = istr[0], last = istr[n];
   if (first < 1 || last < first || last - 1 > la) return rep.finish(ifail, 3, msg.istr_invalid);
-  for (int i = 0; i < n; ++i)
-    if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last))
-      return rep.finish(ifail, 3, msg.istr_invalid);
+  bool rows_bad = false;  // no exit in the loop: it runs a vector at a time
+  for (int i = 0; i < n; ++i) rows_bad |= !(istr[i] < istr[i + 1] && istr[i + 1] <= last);
+  if (rows_bad) return rep.finish(ifail, 3, msg.istr_invalid);
   unsigned bad = 0;
   int identity = 0;
   const int stop = factor_kernels().ic_solve[kIsComplex<T>](
