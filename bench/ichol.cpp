@@ -4,7 +4,9 @@
 //    sizes (a table at exit gives largest-n over smallest-n, flat is 1),
 //    beside Eigen's IncompleteCholesky (natural ordering) on the same
 //    matrix;
-//  - one application of the factor, F11JBF against Eigen's solve;
+//  - one application of the factor, F11JBF against Eigen's solve and
+//    against a plain CSR substitution on the same factor (L by rows, the
+//    reciprocal diagonal apart, L^T applied by rows as a scatter);
 //  - CG preconditioned by IC(0) to 1e-8: the library's CG by reverse
 //    communication (F11GDF/F11GEF/F11GFF, products by F11XEF, the factor
 //    applied by F11JBF) against Eigen's ConjugateGradient with its
@@ -43,8 +45,8 @@ namespace {
 using kivbench::cpu_seconds;
 using kivbench::Problem;
 
-// The Krylov vector work is dispatched (the factor solves and products
-// not yet, so their rows differ by path only through the iterations).
+// The Krylov vector work and the factor solve are dispatched (the
+// products not yet).
 constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 
 constexpr double kTol = 1e-8;
@@ -136,6 +138,53 @@ void bm_apply(benchmark::State& state, const Case& c, int side) {
   std::vector<double> y(p.n, 1.0), x(p.n);
   for (auto _ : state) {
     apply(f, y.data(), x.data());
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
+// The factor's strict lower triangle as plain CSR with the reciprocal
+// diagonal apart, and its substitution: the baseline of F11JBF.
+struct Csr {
+  std::vector<int> start, col;
+  std::vector<double> val, dinv;
+};
+
+Csr split(const Factor& f) {
+  Csr s;
+  s.start.push_back(0);
+  for (int i = 0; i < f.n; ++i) {
+    for (int k = f.istr[i] - 1; k < f.istr[i + 1] - 2; ++k) {
+      s.col.push_back(f.icol[k] - 1);
+      s.val.push_back(f.a[k]);
+    }
+    s.dinv.push_back(f.a[f.istr[i + 1] - 2]);
+    s.start.push_back(static_cast<int>(s.col.size()));
+  }
+  return s;
+}
+
+void plain_substitution(const Csr& s, int n, const double* y, double* x) {
+  for (int i = 0; i < n; ++i) {
+    double t = y[i];
+    for (int k = s.start[i]; k < s.start[i + 1]; ++k) t -= s.val[k] * x[s.col[k]];
+    x[i] = t;
+  }
+  for (int i = 0; i < n; ++i) x[i] *= s.dinv[i];
+  for (int i = n - 1; i >= 0; --i) {
+    const double xi = x[i];
+    for (int k = s.start[i]; k < s.start[i + 1]; ++k) x[s.col[k]] -= s.val[k] * xi;
+  }
+}
+
+void bm_csr_apply(benchmark::State& state, const Case& c, int side) {
+  const Problem& p = problem(c, side);
+  Factor f;
+  prepare(p, f);
+  run_factor(f);
+  const Csr s = split(f);
+  std::vector<double> y(p.n, 1.0), x(p.n);
+  for (auto _ : state) {
+    plain_substitution(s, p.n, y.data(), x.data());
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -265,6 +314,7 @@ int register_all() {
       };
       add("kiv/factor-ic0/" + tag, bm_factor, benchmark::kMillisecond);
       add("kiv/apply-ic0/" + tag, bm_apply, benchmark::kMicrosecond);
+      add("csr/apply-ic0/" + tag, bm_csr_apply, benchmark::kMicrosecond);
       add("kiv/cg-ic0/" + tag,
           [](benchmark::State& st, const Case& cc, int sd) { bm_kiv_solve(st, cc, sd, "CG"); },
           benchmark::kMillisecond);

@@ -39,8 +39,8 @@
 
 namespace {
 
-// The Krylov vector work is dispatched (the factor solves and products
-// not yet, so their rows differ by path only through the iterations).
+// The Krylov vector work and the factor solves are dispatched (the
+// products not yet).
 constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 
 constexpr double kTol = 1e-8;

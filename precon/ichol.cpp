@@ -24,6 +24,7 @@
 #include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "precon/checks.hpp"
+#include "precon/kernels.hpp"
 #include "precon/ordering.hpp"
 #include "sorting/sorting.hpp"
 #include "sparse/storage.hpp"
@@ -540,40 +541,21 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   // column outside reads or writes X(1) and fails the call).
   const int first = istr[0], last = istr[n];
   if (first < 1 || last < first || last - 1 > la) return rep.finish(ifail, 3, msg.istr_invalid);
-  for (int i = 0; i < n; ++i)
-    if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last))
-      return rep.finish(ifail, 3, msg.istr_invalid);
-  for (int i = 0; i < n; ++i) {
-    const int g = ipiv[i];
-    if (!in_range(g, n)) return rep.finish(ifail, 3, msg.ipiv_range, i + 1, g, n);
-    x[i] = y[g - 1];
-  }
-  bool bad = false;
-  auto column = [&](int c) {
-    const bool ok = in_range(c, n);
-    bad |= !ok;
-    return ok ? c - 1 : 0;
-  };
-  // L z = y, D w = z (the diagonal entries hold 1/D), L^H x = w: the
-  // scaling waits until the forward sweep has used every z(j) unscaled,
-  // and comes before the backward sweep subtracts from w.
-  for (int i = 0; i < n; ++i) {
-    T s = x[i];
-    for (int k = istr[i] - 1, end = istr[i + 1] - 2; k < end; ++k)
-      s -= mul(a[k], x[column(icol[k])]);
-    x[i] = s;
-  }
-  for (int i = 0; i < n; ++i) x[i] = mul(x[i], a[istr[i + 1] - 2]);
-  for (int i = n - 1; i >= 0; --i) {
-    const T xi = x[i];
-    for (int k = istr[i] - 1, end = istr[i + 1] - 2; k < end; ++k)
-      x[column(icol[k])] -= mul(conj(a[k]), xi);
-  }
-  if (bad) {
+  bool rows_bad = false;  // no exit in the loop: it runs a vector at a time
+  for (int i = 0; i < n; ++i) rows_bad |= !(istr[i] < istr[i + 1] && istr[i + 1] <= last);
+  if (rows_bad) return rep.finish(ifail, 3, msg.istr_invalid);
+  unsigned bad = 0;
+  int identity = 0;
+  const int stop = factor_kernels().ic_solve[kIsComplex<T>](
+      n, reinterpret_cast<const double*>(a), icol, istr, ipiv, reinterpret_cast<const double*>(y),
+      reinterpret_cast<double*>(x), &bad, &identity);
+  if (stop < 0) return rep.finish(ifail, 3, msg.ipiv_range, -stop, ipiv[-stop - 1], n);
+  if (bad != 0) {
     for (int k = first - 1; k < last - 1; ++k)
       if (!in_range(icol[k], n))
         return rep.finish(ifail, 3, msg.col_range, k + 1, icol[k], irow[k]);
   }
+  if (identity != 0) return rep.finish(ifail);
   const sorting::Walk w = sorting::rearrange(ipiv, 1, n, x);
   if (w.ierr == 2) return rep.finish(ifail, 3, msg.ipiv_range, w.index, w.value, n);
   if (w.ierr == 3) return rep.finish(ifail, 3, msg.ipiv_repeat, first_repeat(ipiv, n, x));

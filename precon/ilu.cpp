@@ -18,6 +18,7 @@
 #include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "precon/checks.hpp"
+#include "precon/kernels.hpp"
 #include "precon/ordering.hpp"
 #include "sorting/sorting.hpp"
 #include "sparse/storage.hpp"
@@ -402,14 +403,6 @@ KIV_NAMED_MESSAGES(ComplexSolveMessages, KIV_ILU_SOLVE_COMPLEX);
 #undef KIV_ILU_SOLVE_REAL
 #undef KIV_ILU_SOLVE_COMPLEX
 
-// Column C as a 0-based index into X, or 0 when C is outside 1..N (then
-// BAD is set): the test of each entry costs no branch.
-inline unsigned column(int c, unsigned n, unsigned& bad) {
-  const unsigned j = static_cast<unsigned>(c) - 1u;
-  bad |= static_cast<unsigned>(j >= n);
-  return j < n ? j : 0u;
-}
-
 // The first position in FROM..TO-1 (0-based) with a column outside 1..N,
 // 1-based.
 inline int first_bad_column(const int* icol, int from, int to, int n) {
@@ -457,53 +450,22 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   if (istr[0] < 1 || istr[n] < istr[0] || istr[n] - 1 > la)
     return rep.finish(ifail, 3, msg.istr_invalid);
   const int last = istr[n];
-  auto row_bad = [&](int i) {
-    return !(istr[i] <= idiag[i] && idiag[i] < istr[i + 1] && istr[i + 1] <= last);
-  };
-  auto row_fail = [&](int i) {
-    return istr[i] > istr[i + 1] || istr[i + 1] > last
-               ? rep.finish(ifail, 3, msg.istr_invalid)
-               : rep.finish(ifail, 3, msg.idiag, i + 1);
-  };
   const int* gather = t == 'N' ? ipivp : ipivq;
   int* scatter = t == 'N' ? ipivq : ipivp;
-  const Message gather_msg = out_of_range[t == 'N' ? 0 : 1];
-  const unsigned un = static_cast<unsigned>(n);
+  const FactorKernels& kern = factor_kernels();
+  const auto solver =
+      t == 'N' ? kern.lu_solve[kIsComplex<T>] : kern.lu_solve_trans[kIsComplex<T>];
   unsigned bad = 0;
-  if (t == 'N') {
-    for (int i = 0; i < n; ++i) {
-      if (row_bad(i)) return row_fail(i);
-      const int g = gather[i];
-      if (!in_range(g, n)) return rep.finish(ifail, 3, gather_msg, i + 1, g, n);
-      T s = y[g - 1];
-      for (int k = istr[i] - 1, end = idiag[i] - 1; k < end; ++k)
-        s -= mul(a[k], x[column(icol[k], un, bad)]);
-      x[i] = s;
-    }
-    for (int i = n - 1; i >= 0; --i) {
-      T s = mul(x[i], a[idiag[i] - 1]);
-      for (int k = idiag[i], end = istr[i + 1] - 1; k < end; ++k)
-        s -= mul(a[k], x[column(icol[k], un, bad)]);
-      x[i] = s;
-    }
-  } else {
-    for (int i = 0; i < n; ++i) {
-      const int g = gather[i];
-      if (!in_range(g, n)) return rep.finish(ifail, 3, gather_msg, i + 1, g, n);
-      x[i] = y[g - 1];
-    }
-    for (int i = 0; i < n; ++i) {
-      if (row_bad(i)) return row_fail(i);
-      const T xi = x[i];
-      for (int k = idiag[i], end = istr[i + 1] - 1; k < end; ++k)
-        x[column(icol[k], un, bad)] -= mul(a[k], xi);
-      x[i] = mul(xi, a[idiag[i] - 1]);
-    }
-    for (int i = n - 1; i >= 0; --i) {
-      const T xi = x[i];
-      for (int k = istr[i] - 1, end = idiag[i] - 1; k < end; ++k)
-        x[column(icol[k], un, bad)] -= mul(a[k], xi);
-    }
+  const int stop = solver(n, reinterpret_cast<const double*>(a), icol, istr, idiag, gather,
+                          reinterpret_cast<const double*>(y), reinterpret_cast<double*>(x), &bad);
+  if (stop < 0) {
+    const int i = -stop - 1;
+    return rep.finish(ifail, 3, out_of_range[t == 'N' ? 0 : 1], i + 1, gather[i], n);
+  }
+  if (stop > 0) {
+    const int i = stop - 1;
+    return istr[i] > istr[i + 1] || istr[i + 1] > last ? rep.finish(ifail, 3, msg.istr_invalid)
+                                                       : rep.finish(ifail, 3, msg.idiag, i + 1);
   }
   if (bad != 0) {
     const int k = first_bad_column(icol, istr[0] - 1, last - 1, n);

@@ -9,6 +9,7 @@
 #include "frame/twins.hpp"
 #include "frame/wrappers.hpp"
 #include "precon/checks.hpp"
+#include "precon/kernels.hpp"
 #include "precon/ssor.hpp"
 #include "sparse/storage.hpp"
 
@@ -41,65 +42,16 @@ int row_structure(int n, int nnz, const int* irow, const int* icol, int* iwork) 
 
 namespace {
 
-enum class Sweeps { plain, adjoint, hermitian };
-
-// The two sweeps of an SSOR solve.  DPOS(i) is the 1-based position of the
-// diagonal of row i (0-based), which splits the row's entries into those
-// left and right of it; the diagonal positions are inside their rows by
-// construction, the columns are checked as they are used.  DINV is T, or
-// real for the Hermitian matrix.
-template <class T, class R, class DiagPos>
-int ssor_sweeps(Sweeps kind, int n, const T* a, const int* icol, const int* start, DiagPos dpos,
-                const R* dinv, double omega, const T* y, T* x) {
-  // S := sum A(k) x(ICOL(k)) over positions [LO, HI).
-  auto gather = [&](int lo, int hi, T& s) {
-    s = T{};
-    for (int k = lo; k < hi; ++k) {
-      if (!in_range(icol[k], n)) return k + 1;
-      s += mul(a[k], x[icol[k] - 1]);
-    }
-    return 0;
-  };
-  // x(ICOL(k)) -= w conj(A(k)) XI over positions [LO, HI).
-  auto scatter = [&](int lo, int hi, T xi) {
-    for (int k = lo; k < hi; ++k) {
-      if (!in_range(icol[k], n)) return k + 1;
-      x[icol[k] - 1] -= omega * mul(xi, conj(a[k]));
-    }
-    return 0;
-  };
-  const double scale = omega * (2.0 - omega);
-  for (int i = 0; i < n; ++i) x[i] = scale * y[i];
-  if (kind == Sweeps::adjoint) {
-    for (int i = 0; i < n; ++i) {
-      const T xi = mul(x[i], conj(dinv[i]));
-      if (const int bad = scatter(dpos(i), start[i + 1] - 1, xi)) return bad;
-      // Scaled by the diagonal once its column updates are out.
-      x[i] = mul(conj(a[dpos(i) - 1]), xi);
-    }
-  } else {
-    for (int i = 0; i < n; ++i) {
-      T s;
-      if (const int bad = gather(start[i] - 1, dpos(i) - 1, s)) return bad;
-      x[i] = mul(x[i] - omega * s, dinv[i]);
-    }
-  }
-  if (kind == Sweeps::plain) {
-    for (int i = n - 1; i >= 0; --i) {
-      T s;
-      if (const int bad = gather(dpos(i), start[i + 1] - 1, s)) return bad;
-      x[i] = mul(mul(a[dpos(i) - 1], x[i]) - omega * s, dinv[i]);
-    }
-    return 0;
-  }
-  if (kind == Sweeps::hermitian)
-    for (int i = 0; i < n; ++i) x[i] = mul(a[dpos(i) - 1], x[i]);
-  for (int i = n - 1; i >= 0; --i) {
-    const T xi = mul(x[i], conj(dinv[i]));
-    x[i] = xi;
-    if (const int bad = scatter(start[i] - 1, dpos(i) - 1, xi)) return bad;
-  }
-  return 0;
+// The dispatched sweeps: KIND 0 M x = y, 1 M^H x = y, 2 the Hermitian
+// matrix's M x = y; DINV real (2) or of the matrix's type.
+template <class T, class R>
+int ssor_sweeps(int kind, int n, const T* a, const int* icol, const int* start, const int* dpos,
+                int shift, const R* dinv, double omega, const T* y, T* x) {
+  const int which = !kIsComplex<T> ? 0 : kIsComplex<R> ? 1 : 2;
+  return factor_kernels().ssor[which](kind, n, reinterpret_cast<const double*>(a), icol, start,
+                                      dpos, shift, reinterpret_cast<const double*>(dinv), omega,
+                                      reinterpret_cast<const double*>(y),
+                                      reinterpret_cast<double*>(x));
 }
 
 }  // namespace
@@ -107,9 +59,7 @@ int ssor_sweeps(Sweeps kind, int n, const T* a, const int* icol, const int* star
 template <class T>
 int ssor_solve(bool trans, int n, const T* a, const int* icol, const int* iwork, const T* dinv,
                double omega, const T* y, T* x) {
-  const int* diag = iwork + n + 1;
-  return ssor_sweeps(trans ? Sweeps::adjoint : Sweeps::plain, n, a, icol, iwork,
-                     [diag](int i) { return diag[i]; }, dinv, omega, y, x);
+  return ssor_sweeps(trans ? 1 : 0, n, a, icol, iwork, iwork + n + 1, 0, dinv, omega, y, x);
 }
 
 #define KIV_INSTANTIATE(T)                                                                  \
@@ -120,8 +70,8 @@ KIV_FOR_SCALARS(KIV_INSTANTIATE)
 
 int hermitian_ssor_solve(int n, const Complex* a, const int* icol, const int* start,
                          const double* dinv, double omega, const Complex* y, Complex* x) {
-  return ssor_sweeps(Sweeps::hermitian, n, a, icol, start,
-                     [start](int i) { return start[i + 1] - 1; }, dinv, omega, y, x);
+  // The diagonal is the last entry of its row: START(i+1) - 1.
+  return ssor_sweeps(2, n, a, icol, start, start + 1, -1, dinv, omega, y, x);
 }
 
 namespace {
