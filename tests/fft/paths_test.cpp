@@ -229,7 +229,8 @@ TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
 
 // The real engine's passes on many sequences, vectors across them: on
 // every path the bits of the one-lane-at-a-time combine and split they
-// replace, for both arrangements the engine runs (blocks of sub-transforms
+// replace (the generic odd radix those of the baseline path), for both
+// arrangements the engine runs (blocks of sub-transforms
 // side by side, or apart), sub-transform lengths with and without a middle
 // frequency, lane counts with tails, arrays off the vector alignment.
 template <int F>
@@ -253,7 +254,8 @@ TEST(Paths, HermitianPassesOnManySequencesGiveTheBitsOfOneLaneAtATime) {
   const std::pair<int, Ref> factors[] = {
       {2, hermitian_reference<2>}, {3, hermitian_reference<3>},   {4, hermitian_reference<4>},
       {5, hermitian_reference<5>}, {6, hermitian_reference<6>},   {7, hermitian_reference<7>},
-      {11, hermitian_reference<11>}, {13, hermitian_reference<13>}};
+      {11, hermitian_reference<11>}, {13, hermitian_reference<13>},
+      {17, nullptr}, {23, nullptr}};
   for (const auto& [f, reference] : factors)
     for (int m : {1, 2, 3, 4, 7})
       for (int blocks : {1, 3})
@@ -272,7 +274,11 @@ TEST(Paths, HermitianPassesOnManySequencesGiveTheBitsOfOneLaneAtATime) {
                   im((f - 1) * m, offset, gen);
               Array want(whole, offset, gen);
               std::fill(want.store.begin(), want.store.end(), 7.0);
-              reference(forward, g, in.data(), want.data(), re.data(), im.data());
+              if (reference != nullptr)
+                reference(forward, g, in.data(), want.data(), re.data(), im.data());
+              else  // the generic radix: the baseline path's bits
+                paths[0].second->real_pass(f, forward, g, in.data(), want.data(), re.data(),
+                                           im.data());
               for (const auto& [path, k] : paths) {
                 Array got = want, x = in;
                 std::fill(got.store.begin(), got.store.end(), 7.0);
