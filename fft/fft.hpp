@@ -89,10 +89,10 @@ bool lanes_fit(const int* factors);
 void lanes_transform(bool forward, int n, const int* factors, const double* table, int lanes,
                      double* x, double* y);
 
-// The passes of lanes_transform() alone, unscaled, the result left in X or
-// in Y.
+// The passes of lanes_transform() alone, times SCALE (no 1/sqrt(N)), the
+// result left in X or in Y.
 Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
-                  double* x, double* y);
+                  double* x, double* y, double scale = 1.0);
 
 // The passes alone: the transform of X times SCALE (no 1/sqrt(N)), left
 // in X or in Y.
@@ -144,7 +144,7 @@ void c06pc_compute(bool forward, int n, const int* factors, double* x, double* w
 void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
                        double* work);
 // The same two layouts with the table of N ready: SCRATCH holds M*N
-// complex values by rows, N by columns.
+// complex values.
 void rows_transform(bool forward, int m, int n, const int* factors, const double* table,
                     double* x, double* scratch);
 void columns_transform(bool forward, int n, int m, const int* factors, const double* table,
