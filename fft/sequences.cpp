@@ -16,6 +16,7 @@ constexpr long kBlockValues = 16384;  // complex values of a block: 256 KB
 double scale(int n) { return 1.0 / std::sqrt(static_cast<double>(n)); }
 
 int block_width(int m, int n) {
+  if (static_cast<long>(m) * n <= 8 * kBlockValues) return 0;  // 2 MB: all in cache
   const long width = kBlockValues / n / 8 * 8;
   return width >= 16 && m >= 2 * width ? static_cast<int>(width) : 0;
 }
