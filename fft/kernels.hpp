@@ -50,6 +50,10 @@ struct ComplexKernels {
   // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
   void (*span_products)(double base_r, double base_i, const double* near, int count,
                         double* out);
+  // OUT[k] = A[k] times W[k] for k < COUNT, as mul() forms it (complex
+  // values interleaved); OUT may be A: the chirp and kernel products of
+  // the prime-length convolutions.
+  void (*products)(const double* a, const double* w, long count, double* out);
   // The real engine's pass of a factor F in 2 .. 7, 11, 13 (hermitian.hpp),
   // or of any odd F from 17 up to kGeneralRadixMax (real_engine.cpp): the
   // combine (FORWARD) or the split, vectors across the G.lanes sequences,

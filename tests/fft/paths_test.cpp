@@ -293,6 +293,36 @@ TEST(Paths, HermitianPassesOnManySequencesGiveTheBitsOfOneLaneAtATime) {
             }
 }
 
+// The products of the prime-length convolutions, every count up to past
+// two vectors, misaligned, in place and not: the same bits on every path,
+// and the product written out.
+TEST(Paths, ConvolutionProductsGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(19);
+  for (int count = 0; count <= 19; ++count)
+    for (int offset : {0, 1, 2, 5}) {
+      const Array a(2 * count, offset, gen), w(2 * count, offset, gen);
+      for (const auto& [path, k] : paths) {
+        Array out = a, in_place = a;
+        std::fill(out.store.begin(), out.store.end(), 7.0);
+        k->products(a.data(), w.data(), count, out.data());
+        k->products(in_place.data(), w.data(), count, in_place.data());
+        EXPECT_TRUE(std::memcmp(in_place.data(), out.data(), 2 * count * sizeof(double)) == 0)
+            << kiv::path_name(path) << " in place, count = " << count;
+        const double* x = a.data();
+        const double* y = w.data();
+        const double* o = out.data();
+        for (int d = 0; d < count; ++d) {
+          const double re = x[2 * d] * y[2 * d] - x[2 * d + 1] * y[2 * d + 1];
+          const double im = x[2 * d] * y[2 * d + 1] + x[2 * d + 1] * y[2 * d];
+          EXPECT_EQ(std::memcmp(&o[2 * d], &re, 8), 0) << kiv::path_name(path) << " " << d;
+          EXPECT_EQ(std::memcmp(&o[2 * d + 1], &im, 8), 0) << kiv::path_name(path) << " " << d;
+        }
+        EXPECT_EQ(o[2 * count], 7.0) << "wrote past the end on " << kiv::path_name(path);
+      }
+    }
+}
+
 // Many real sequences at once (across the sequences, by the lanes kernels)
 // give each sequence the bits it gets alone, forward and backward, on every
 // path.
