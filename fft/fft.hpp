@@ -144,7 +144,7 @@ void c06pc_compute(bool forward, int n, const int* factors, double* x, double* w
 void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
                        double* work);
 // The same two layouts with the table of N ready: SCRATCH holds M*N
-// complex values.
+// complex values by rows, N by columns.
 void rows_transform(bool forward, int m, int n, const int* factors, const double* table,
                     double* x, double* scratch);
 void columns_transform(bool forward, int n, int m, const int* factors, const double* table,

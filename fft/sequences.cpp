@@ -16,7 +16,9 @@ constexpr long kBlockValues = 16384;  // complex values of a block: 256 KB
 double scale(int n) { return 1.0 / std::sqrt(static_cast<double>(n)); }
 
 int block_width(int m, int n) {
-  if (static_cast<long>(m) * n <= 8 * kBlockValues) return 0;  // 2 MB: all in cache
+  // Past 2 MB of data, and rows long enough for their strided passes to
+  // cost more than the gathering (short rows measured slower on SSE2).
+  if (static_cast<long>(m) * n <= 8 * kBlockValues || n < 256) return 0;
   const long width = kBlockValues / n / 8 * 8;
   return width >= 16 && m >= 2 * width ? static_cast<int>(width) : 0;
 }
@@ -59,19 +61,6 @@ void rows_transform(bool forward, int m, int n, const int* factors, const double
 
 void columns_transform(bool forward, int n, int m, const int* factors, const double* table,
                        double* x, double* scratch) {
-  // Many short columns: a block of them at a time turned into lanes.
-  if (const int width = block_width(m, n); width > 0 && lanes_fit(factors)) {
-    double* a = scratch;
-    double* y = scratch + 2L * n * width;
-    for (int s0 = 0; s0 < m; s0 += width) {
-      const int w = m - s0 < width ? m - s0 : width;
-      double* block = x + 2L * n * s0;
-      transpose(n, w, block, a);
-      transpose(w, n, lanes_passes(forward, n, factors, table, w, a, y, scale(n)) == Held::x ? a : y,
-                block);
-    }
-    return;
-  }
   for (int s = 0; s < m; ++s)
     complex_transform(forward, n, factors, table, x + 2L * n * s, scratch);
 }

@@ -357,16 +357,16 @@ TEST(Paths, ManyRealSequencesGiveTheBitsOfOneAtATime) {
   }
 }
 
-// Many complex sequences whose data outruns the caches run in blocks of
-// sequences (a tail block shorter), by rows and by columns: each sequence
-// gets the bits it gets alone, on every path.
+// Many complex sequences by rows whose data outruns the caches run in
+// blocks of sequences (a tail block shorter): each sequence gets the bits
+// it gets alone, on every path, and so do the same data by columns.
 TEST(Paths, ManyComplexSequencesInBlocksGiveTheBitsOfOneAtATime) {
   std::mt19937_64 gen(17);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   char record[KIV2_RECORD_LEN + 1];
   for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
     const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
-    for (const auto& [m, n] : {std::pair{136, 1024}, std::pair{2100, 64}})
+    for (const auto& [m, n] : {std::pair{136, 1024}, std::pair{520, 256}})
       for (bool by_rows : {true, false})
         for (const char* direct : {"F", "B"}) {
           std::vector<kiv2_complex> x(static_cast<std::size_t>(m) * n);
