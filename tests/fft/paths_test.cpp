@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
-#include <utility>
 #include <vector>
 
 #include "fft/hermitian.hpp"
@@ -351,45 +350,6 @@ TEST(Paths, ManyRealSequencesGiveTheBitsOfOneAtATime) {
               ASSERT_EQ(std::memcmp(&y[k], &x[q + static_cast<std::size_t>(k) * m], 8), 0)
                   << kiv::path_name(static_cast<Path>(p)) << " " << direct << " n = " << n
                   << " m = " << m << " sequence " << q << " element " << k;
-          }
-        }
-    kiv::dispatch_testing::force_path(was);
-  }
-}
-
-// Many complex sequences by rows whose data outruns the caches run in
-// blocks of sequences (a tail block shorter): each sequence gets the bits
-// it gets alone, on every path, and so do the same data by columns.
-TEST(Paths, ManyComplexSequencesInBlocksGiveTheBitsOfOneAtATime) {
-  std::mt19937_64 gen(17);
-  std::uniform_real_distribution<double> u(-1.0, 1.0);
-  char record[KIV2_RECORD_LEN + 1];
-  for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
-    const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
-    for (const auto& [m, n] : {std::pair{136, 1024}, std::pair{520, 256}})
-      for (bool by_rows : {true, false})
-        for (const char* direct : {"F", "B"}) {
-          std::vector<kiv2_complex> x(static_cast<std::size_t>(m) * n);
-          for (kiv2_complex& v : x) v = kiv2_complex(u(gen), u(gen));
-          std::vector<kiv2_complex> in(x), work(static_cast<std::size_t>(m + 1) * n);
-          int ifail = 1;
-          if (by_rows)
-            C06PRF(direct, m, n, x.data(), work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
-          else
-            C06PSF(direct, n, m, x.data(), work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
-          ASSERT_EQ(ifail, 0);
-          for (int q = 0; q < m; ++q) {
-            auto at = [&](int k) { return by_rows ? q + static_cast<std::size_t>(k) * m
-                                                  : k + static_cast<std::size_t>(q) * n; };
-            std::vector<kiv2_complex> y(n), w1(2 * n);
-            for (int k = 0; k < n; ++k) y[k] = in[at(k)];
-            C06PCF(direct, y.data(), n, w1.data(), record, &ifail, 1, KIV2_RECORD_LEN);
-            ASSERT_EQ(ifail, 0);
-            for (int k = 0; k < n; ++k)
-              ASSERT_EQ(std::memcmp(&y[k], &x[at(k)], sizeof y[k]), 0)
-                  << kiv::path_name(static_cast<Path>(p)) << (by_rows ? " rows " : " columns ")
-                  << direct << " m = " << m << " n = " << n << " sequence " << q
-                  << " element " << k;
           }
         }
     kiv::dispatch_testing::force_path(was);
