@@ -318,6 +318,10 @@ std::vector<int> lengths() {
 }
 
 const int kPrimes[] = {1009, 65537, 100003, 1000003};
+// Odd lengths: radix 3, 5, 7, 11 and 13 passes (1001, 3375), the generic
+// odd radix (4913 = 17^3) and a generic radix beside a convolution (99999 =
+// 9 * 41 * 271); real ones run the Hermitian kernels of the real engine.
+const int kOdd[] = {1001, 3375, 4913, 99999};
 
 // The transforms run on the dispatched kernels: every case on every path.
 void add(const std::string& name, std::function<void(benchmark::State&)> fn) {
@@ -332,6 +336,7 @@ void register_all() {
 #endif
   std::vector<int> complex_n = lengths();
   complex_n.insert(complex_n.end(), std::begin(kPrimes), std::end(kPrimes));
+  complex_n.insert(complex_n.end(), std::begin(kOdd), std::end(kOdd));
   for (int n : complex_n) {
     const std::string s = std::to_string(n);
     for (bool call : {true, false}) {
@@ -344,7 +349,9 @@ void register_all() {
 #endif
     }
   }
-  for (int n : lengths()) {
+  std::vector<int> batch_n = lengths();
+  batch_n.insert(batch_n.end(), std::begin(kOdd), std::end(kOdd));
+  for (int n : batch_n) {
     const int m = 64;
     if (static_cast<long>(m) * n > (1 << 20)) continue;
     const std::string s = std::to_string(m) + "/" + std::to_string(n);
@@ -359,6 +366,7 @@ void register_all() {
   for (int m : {1, 64}) {
     std::vector<int> real_n = lengths();
     if (m == 1) real_n.insert(real_n.end(), std::begin(kPrimes), std::end(kPrimes));
+    real_n.insert(real_n.end(), std::begin(kOdd), std::end(kOdd));
     for (int n : real_n) {
       if (static_cast<long>(m) * n > (1 << 20)) continue;  // a few MB of data
       const std::string s = std::to_string(m) + "/" + std::to_string(n);

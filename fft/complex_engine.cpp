@@ -76,11 +76,16 @@ bool convolution_pass(int f, int L, int m, const double* a, double* b, const dou
   return true;
 }
 
-// Any F >= 7: the roots are the first entries of the table rows.
+static_assert(kGeneralRadixMax < kPrimeDftFrom, "every prime below the convolutions' has a kernel");
+
+// Any F >= 7: the roots are the first entries of the table rows.  Those
+// up to kGeneralRadixMax run on the dispatched kernel.
 template <bool Fwd>
 void general_pass(int f, int L, int m, const double* a, double* b, const double* rows,
                   double scale) {
   if (f >= kPrimeDftFrom && convolution_pass<Fwd>(f, L, m, a, b, rows, scale)) return;
+  if (f <= kGeneralRadixMax) return kernels().general_pass(f, Fwd, L, m, a, b, rows, scale);
+  // A large prime whose convolution's scratch could not be had.
   const long lf = static_cast<long>(L) * f, lm = static_cast<long>(L) * m;
   auto root = [&](int r) {
     return r == 0 ? V{v2{1.0, 0.0}} : load(rows, static_cast<long>(r - 1) * L);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "fft/dft.hpp"
+#include "fft/kernels.hpp"
 
 namespace kiv::fft {
 
@@ -30,19 +31,6 @@ constexpr int offset(int p) {
   else
     return p;
 }
-
-struct PassShape {
-  bool blocks_outer;  // visit index j inside each block (cheap twiddles),
-                      // or each block inside index j (costly ones)
-  int m;              // length of the F sub-transforms
-  int lanes;          // values per element (sequences at once)
-  int blocks;         // independent groups of F sub-transforms
-  long in_block;      // doubles between blocks of the input
-  long out_block;     // doubles between blocks of the output
-  long sub_stride;    // doubles between sub-transforms (input of a combine,
-                      // output of a split); F*m elements apart from the
-                      // other side's block
-};
 
 // Calls FN(src, dst, j, pair) for every group: every block, every index j
 // (PAIR when 0 < j < m/2, the inputs then complex) and every lane, SRC and

@@ -7,11 +7,31 @@
 
 namespace kiv::fft {
 
+// The shape of one pass of the real engines (hermitian.hpp).
+struct PassShape {
+  bool blocks_outer;  // visit index j inside each block (cheap twiddles),
+                      // or each block inside index j (costly ones)
+  int m;              // length of the F sub-transforms
+  int lanes;          // values per element (sequences at once)
+  int blocks;         // independent groups of F sub-transforms
+  long in_block;      // doubles between blocks of the input
+  long out_block;     // doubles between blocks of the output
+  long sub_stride;    // doubles between sub-transforms (input of a combine,
+                      // output of a split); F*m elements apart from the
+                      // other side's block
+};
+
+inline constexpr int kGeneralRadixMax = 89;
+
 struct ComplexKernels {
   // One pass of a factor F in 2, 3, 4, 5, 7, 11, 13 (see complex_engine.cpp);
   // the last pass (L = 1) multiplies by SCALE.
   void (*pass)(int f, bool forward, int L, int m, const double* a, double* b, const double* rows,
                double scale);
+  // The same for any odd F up to kGeneralRadixMax (the roots from the
+  // first entries of the table rows, see complex_engine.cpp).
+  void (*general_pass)(int f, bool forward, int L, int m, const double* a, double* b,
+                       const double* rows, double scale);
   // The same pass on LANES sequences stored by rows.
   void (*lanes_pass)(int f, bool forward, int L, int m, long lanes, const double* a, double* b,
                      const double* rows, double scale);
@@ -30,6 +50,17 @@ struct ComplexKernels {
   // OUT[d] = BASE times NEAR[d], d < COUNT: the twiddle table's long rows.
   void (*span_products)(double base_r, double base_i, const double* near, int count,
                         double* out);
+  // OUT[k] = A[k] times W[k] for k < COUNT, as mul() forms it (complex
+  // values interleaved); OUT may be A: the chirp and kernel products of
+  // the prime-length convolutions.
+  void (*products)(const double* a, const double* w, long count, double* out);
+  // The real engine's pass of a factor F in 2 .. 7, 11, 13 (hermitian.hpp),
+  // or of any odd F from 17 up to kGeneralRadixMax (real_engine.cpp): the
+  // combine (FORWARD) or the split, vectors across the G.lanes sequences,
+  // per sequence the operations of one.  RE and IM hold the factor's table
+  // rows (G.m entries each).
+  void (*real_pass)(int f, bool forward, const PassShape& g, const double* in, double* out,
+                          const double* re, const double* im);
 };
 
 // The table of the path in force.

@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "fft/kernels.hpp"
+
 namespace kiv::fft {
+
+// The values and chirps go to the kernels as interleaved doubles.
+static_assert(sizeof(C) == 2 * sizeof(double));
+
 namespace {
 
 // Whether N has no prime factor above 5.
@@ -145,10 +151,7 @@ double* PrimeDft::forward_transform() {
 // Z (the transform, in BUF or the scratch) times the kernel, then the
 // backward transform: the convolution, left in the array returned.
 const double* PrimeDft::convolve(double* z) {
-  for (long k = 0; k < len_; ++k) {
-    const C p = mul({z[2 * k], z[2 * k + 1]}, {kernel_[2 * k], kernel_[2 * k + 1]});
-    z[2 * k] = p.r, z[2 * k + 1] = p.i;
-  }
+  kernels().products(z, kernel_, len_, z);
   double* other = z == buf_ ? scratch_ : buf_;
   const double s = 1.0 / std::sqrt(static_cast<double>(len_));
   return complex_passes(false, len_, factors_, table_, z, other, s) == Held::x ? z : other;
@@ -169,13 +172,12 @@ void PrimeDft::rader_transform() {
 }
 
 void PrimeDft::bluestein_transform() {
-  for (int n = 0; n < f_; ++n) {
-    const C a = mul(io_[n], chirp_[n]);
-    buf_[2 * n] = a.r, buf_[2 * n + 1] = a.i;
-  }
+  const ComplexKernels& k = kernels();
+  k.products(reinterpret_cast<const double*>(io_), reinterpret_cast<const double*>(chirp_), f_,
+             buf_);
   for (long k = 2L * f_; k < 2L * len_; ++k) buf_[k] = 0.0;
   const double* c = convolve(forward_transform());
-  for (int k = 0; k < f_; ++k) io_[k] = mul({c[2 * k], c[2 * k + 1]}, chirp_[k]);
+  k.products(c, reinterpret_cast<const double*>(chirp_), f_, reinterpret_cast<double*>(io_));
 }
 
 }  // namespace kiv::fft

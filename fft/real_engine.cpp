@@ -65,7 +65,8 @@ struct Convolution {
   PrimeDft* get() { return conv.ready() ? &conv : nullptr; }
 };
 
-// Any F >= 7: twiddled inputs formed as they are needed, no local arrays.
+// A large prime F (up to kGeneralRadixMax the dispatched kernel runs):
+// twiddled inputs formed as they are needed, no local arrays.
 void general_combine(int f, const PassShape& g, const double* in, double* out, Rows rows) {
   const int m = g.m;
   const long fm = static_cast<long>(f) * m, ls = g.lanes;
@@ -110,16 +111,13 @@ void pass(bool forward, const PassShape& g, const double* in, double* out, Rows 
   auto twiddles = [&rows](int j, C* w) {
     for (int q = 1; q < F; ++q) w[q] = rows.at(q, j);
   };
+  // Many sequences: vectors across them, on the widest path.
+  if (g.lanes > 1) return kernels().real_pass(F, forward, g, in, out, rows.re, rows.im);
   const Roots roots(F >= 7 ? F : 1);
-  const bool one = g.lanes == 1;  // one sequence: no lane loop at all
-  if (forward && one)
+  if (forward)
     hermitian_combine<F, true, false>(g, in, out, twiddles, roots);
-  else if (forward)
-    hermitian_combine<F, false, false>(g, in, out, twiddles, roots);
-  else if (one)
-    hermitian_split<F, true, false>(g, in, out, twiddles, roots);
   else
-    hermitian_split<F, false, false>(g, in, out, twiddles, roots);
+    hermitian_split<F, true, false>(g, in, out, twiddles, roots);
 }
 
 void run_pass(bool forward, int f, const PassShape& g, const double* in, double* out, Rows rows) {
@@ -141,6 +139,8 @@ void run_pass(bool forward, int f, const PassShape& g, const double* in, double*
     case 13:
       return pass<13>(forward, g, in, out, rows);
     default:
+      if (f <= kGeneralRadixMax)
+        return kernels().real_pass(f, forward, g, in, out, rows.re, rows.im);
       if (forward) return general_combine(f, g, in, out, rows);
       return general_split(f, g, in, out, rows);
   }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
 
+#include "fft/hermitian.hpp"
 #include "fft/kernels.hpp"
 #include "frame/dispatch.hpp"
 #include "kiv2.h"
@@ -66,6 +68,58 @@ TEST(Paths, EveryKernelGivesTheBaselineBitsOnEveryPath) {
                 << " m = " << s.m << " lanes = " << s.lanes << " offset " << offset;
           }
         }
+}
+
+// The pass of the larger odd radices: the same bits on every path, and
+// as the last pass of one DFT (L = 1, the table rows then the roots) the
+// DFT summed directly.
+TEST(Paths, GeneralRadixPassGivesTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(2026);
+  const std::pair<int, int> shapes[] = {{1, 2}, {2, 1}, {3, 2}, {5, 1}, {9, 1}, {17, 2}};
+  for (int f : {17, 19, 29, 89})
+    for (const auto& [L, m] : shapes)
+      for (bool forward : {true, false})
+        for (int offset : {0, 1, 3}) {
+          const long n = static_cast<long>(L) * m * f;
+          const Array a(2 * n, offset, gen), rows(2 * n, offset, gen);
+          std::vector<Array> out;
+          for (const auto& [path, k] : paths) {
+            Array in = a, b(2 * n, offset, gen);
+            std::fill(b.store.begin(), b.store.end(), 7.0);
+            k->general_pass(f, forward, L, m, in.data(), b.data(), rows.data(), 0.5);
+            EXPECT_TRUE(in.same_bits(a)) << "the input changed on " << kiv::path_name(path);
+            out.push_back(b);
+          }
+          for (std::size_t p = 1; p < paths.size(); ++p)
+            EXPECT_TRUE(out[p].same_bits(out[0]))
+                << kiv::path_name(paths[p].first) << " f = " << f << " L = " << L
+                << " m = " << m << (forward ? " forward" : " backward") << " offset " << offset;
+        }
+  for (int f : {17, 89})
+    for (bool forward : {true, false}) {
+      const double pi = std::acos(-1.0), sign = forward ? -1.0 : 1.0;
+      std::vector<double> rows(2 * f), x(2 * f), y(2 * f);
+      for (int r = 1; r < f; ++r) {
+        rows[2 * (r - 1)] = std::cos(2 * pi * r / f);
+        rows[2 * (r - 1) + 1] = -std::sin(2 * pi * r / f);
+      }
+      std::uniform_real_distribution<double> u(-1.0, 1.0);
+      for (double& v : x) v = u(gen);
+      for (const auto& [path, k] : paths) {
+        k->general_pass(f, forward, 1, 1, x.data(), y.data(), rows.data(), 1.0);
+        for (int q = 0; q < f; ++q) {
+          double re = 0.0, im = 0.0;
+          for (int p = 0; p < f; ++p) {
+            const double t = sign * 2 * pi * static_cast<double>(p * q % f) / f;
+            re += x[2 * p] * std::cos(t) - x[2 * p + 1] * std::sin(t);
+            im += x[2 * p] * std::sin(t) + x[2 * p + 1] * std::cos(t);
+          }
+          EXPECT_NEAR(y[2 * q], re, 1e-13 * f) << kiv::path_name(path) << " f = " << f;
+          EXPECT_NEAR(y[2 * q + 1], im, 1e-13 * f) << kiv::path_name(path) << " f = " << f;
+        }
+      }
+    }
 }
 
 // The real kernels: rows to complex rows and back, and the split of N/2
@@ -173,6 +227,101 @@ TEST(Paths, TwiddleProductsGiveTheBaselineBitsOnEveryPath) {
     }
 }
 
+// The real engine's passes on many sequences, vectors across them: on
+// every path the bits of the one-lane-at-a-time combine and split they
+// replace (the generic odd radix those of the baseline path), for both
+// arrangements the engine runs (blocks of sub-transforms
+// side by side, or apart), sub-transform lengths with and without a middle
+// frequency, lane counts with tails, arrays off the vector alignment.
+template <int F>
+void hermitian_reference(bool forward, const kf::PassShape& g, const double* in, double* out,
+                         const double* re, const double* im) {
+  auto twiddles = [&](int j, kf::C* w) {
+    for (int q = 1; q < F; ++q) w[q] = {re[(q - 1) * g.m + j], im[(q - 1) * g.m + j]};
+  };
+  const kf::Roots roots(F >= 7 ? F : 1);
+  if (forward)
+    kf::hermitian_combine<F, false, false>(g, in, out, twiddles, roots);
+  else
+    kf::hermitian_split<F, false, false>(g, in, out, twiddles, roots);
+}
+
+TEST(Paths, HermitianPassesOnManySequencesGiveTheBitsOfOneLaneAtATime) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(31);
+  using Ref = void (*)(bool, const kf::PassShape&, const double*, double*, const double*,
+                       const double*);
+  const std::pair<int, Ref> factors[] = {
+      {2, hermitian_reference<2>}, {3, hermitian_reference<3>},   {4, hermitian_reference<4>},
+      {5, hermitian_reference<5>}, {6, hermitian_reference<6>},   {7, hermitian_reference<7>},
+      {11, hermitian_reference<11>}, {13, hermitian_reference<13>},
+      {17, nullptr}, {23, nullptr}};
+  for (const auto& [f, reference] : factors)
+    for (int m : {1, 2, 3, 4, 7})
+      for (int blocks : {1, 3})
+        for (int lanes : {2, 3, 5, 8, 13})
+          for (bool forward : {true, false})
+            for (int offset : {0, 1, 3}) {
+              const long sub = static_cast<long>(lanes) * m, whole = sub * f * blocks;
+              // Forward: sub-transforms of all blocks side by side, each
+              // block's result whole; the split the other way round.
+              const kf::PassShape g{true,        m,
+                                    lanes,       blocks,
+                                    forward ? sub : sub * f,
+                                    forward ? sub * f : sub,
+                                    sub * blocks};
+              const Array in(whole, offset, gen), re((f - 1) * m, offset, gen),
+                  im((f - 1) * m, offset, gen);
+              Array want(whole, offset, gen);
+              std::fill(want.store.begin(), want.store.end(), 7.0);
+              if (reference != nullptr)
+                reference(forward, g, in.data(), want.data(), re.data(), im.data());
+              else  // the generic radix: the baseline path's bits
+                paths[0].second->real_pass(f, forward, g, in.data(), want.data(), re.data(),
+                                           im.data());
+              for (const auto& [path, k] : paths) {
+                Array got = want, x = in;
+                std::fill(got.store.begin(), got.store.end(), 7.0);
+                k->real_pass(f, forward, g, x.data(), got.data(), re.data(), im.data());
+                EXPECT_TRUE(x.same_bits(in)) << "the input changed";
+                EXPECT_TRUE(got.same_bits(want))
+                    << kiv::path_name(path) << (forward ? " combine" : " split") << " f = " << f
+                    << " m = " << m << " blocks = " << blocks << " lanes = " << lanes
+                    << " offset " << offset;
+              }
+            }
+}
+
+// The products of the prime-length convolutions, every count up to past
+// two vectors, misaligned, in place and not: the same bits on every path,
+// and the product written out.
+TEST(Paths, ConvolutionProductsGiveTheBaselineBitsOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(19);
+  for (int count = 0; count <= 19; ++count)
+    for (int offset : {0, 1, 2, 5}) {
+      const Array a(2 * count, offset, gen), w(2 * count, offset, gen);
+      for (const auto& [path, k] : paths) {
+        Array out = a, in_place = a;
+        std::fill(out.store.begin(), out.store.end(), 7.0);
+        k->products(a.data(), w.data(), count, out.data());
+        k->products(in_place.data(), w.data(), count, in_place.data());
+        EXPECT_TRUE(std::memcmp(in_place.data(), out.data(), 2 * count * sizeof(double)) == 0)
+            << kiv::path_name(path) << " in place, count = " << count;
+        const double* x = a.data();
+        const double* y = w.data();
+        const double* o = out.data();
+        for (int d = 0; d < count; ++d) {
+          const double re = x[2 * d] * y[2 * d] - x[2 * d + 1] * y[2 * d + 1];
+          const double im = x[2 * d] * y[2 * d + 1] + x[2 * d + 1] * y[2 * d];
+          EXPECT_EQ(std::memcmp(&o[2 * d], &re, 8), 0) << kiv::path_name(path) << " " << d;
+          EXPECT_EQ(std::memcmp(&o[2 * d + 1], &im, 8), 0) << kiv::path_name(path) << " " << d;
+        }
+        EXPECT_EQ(o[2 * count], 7.0) << "wrote past the end on " << kiv::path_name(path);
+      }
+    }
+}
+
 // Many real sequences at once (across the sequences, by the lanes kernels)
 // give each sequence the bits it gets alone, forward and backward, on every
 // path.
@@ -182,7 +331,8 @@ TEST(Paths, ManyRealSequencesGiveTheBitsOfOneAtATime) {
   char record[KIV2_RECORD_LEN + 1];
   for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
     const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
-    for (int n : {8, 12, 64, 1000})
+    // Odd lengths and those below 8 run the real engine's own passes.
+    for (int n : {2, 4, 6, 8, 12, 15, 64, 105, 1000, 1001, 4913})
       for (int m : {2, 3, 7})
         for (const char* direct : {"F", "B"}) {
           std::vector<double> x(static_cast<std::size_t>(m) * (n + 2));

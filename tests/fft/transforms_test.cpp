@@ -196,7 +196,7 @@ TEST(Transforms, EveryLengthUpTo300) {
 }
 
 TEST(Transforms, SeveralSequencesAtOnce) {
-  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 12, 15, 16, 30, 49, 60, 64, 97, 100, 210})
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 12, 15, 16, 30, 49, 51, 60, 64, 97, 100, 210, 267})
     for (int m : {1, 2, 3, 5}) {
       c06ppf_case(m, n, kAll);
       multiple_case(m, n);
