@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/tarlec.h"
+#include "kiv2/frame.h"
 
 namespace kiv {
 namespace {
@@ -121,7 +122,18 @@ int error_exit(int a, int b, std::string_view srname, const std::string_view* va
 
 }  // namespace
 
-void newline() { std::putchar('\n'); }
+namespace {
+// The embedding program's taker of newlines (Linux extension); none means stdout.
+kiv2_newline_hook g_newline_hook = nullptr;
+void* g_newline_user = nullptr;
+}  // namespace
+
+void newline() {
+  if (g_newline_hook != nullptr)
+    g_newline_hook(g_newline_user);
+  else
+    std::putchar('\n');
+}
 
 int Value::format(char* out, std::size_t cap, std::string_view conversion) const {
   char fmt[24];
@@ -284,3 +296,8 @@ int KIV_CALL ERROR_EXIT_NAMED(int ifail, int ierr, const char* srname, const cha
 void KIV_CALL ERROR_UNIT_BYREF(const int* mode, int* unit) { kiv::ERROR_UNIT(*mode, unit); }
 
 }  // extern "C"
+
+extern "C" void kiv2_set_newline_hook(kiv2_newline_hook hook, void* user) {
+  kiv::g_newline_hook = hook;
+  kiv::g_newline_user = hook != nullptr ? user : nullptr;
+}

@@ -24,6 +24,26 @@
  */
 KIV_API void* kiv2_entry(const char* export_name);
 
+/** @brief Receives each newline the library writes after a text it composes or shows. */
+typedef void (*kiv2_newline_hook)(void* user);
+
+/**
+ * @brief Takes the library's newlines away from standard output (Linux extension, not exported
+ *        by kiv2.dll).
+ *
+ * The library writes one newline on the process's standard output (putchar) after every text it
+ * composes and every line it shows through the print library, as the host expects. An embedding
+ * program that diverts the print library's text with tarlec_set_sink() diverts these too with
+ * this hook, instead of redirecting the process's standard output. The hook is process-wide,
+ * like the print library's sink; the library is single-threaded, so set it before the calls.
+ *
+ * @param[in]     hook called once per newline with USER; NULL restores putchar('\n')
+ * @param[in]     user passed to HOOK unchanged
+ * @par Example
+ * python/kiv2/_lib.py (the package captures messages and newlines without touching stdout).
+ */
+KIV_API void kiv2_set_newline_hook(kiv2_newline_hook hook, void* user);
+
 /* ===================================================================== */
 /* Frame: poison routines                                                 */
 /* ===================================================================== */

@@ -1,6 +1,7 @@
 // The IFAIL convention, the message lines and record, the output path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -275,3 +276,33 @@ TEST(ParameterError, ReportsPositionAndEndsTheProcess) {
 }
 
 }  // namespace
+
+// An embedding program takes the newlines with the text: standard output stays untouched
+// and each line shown arrives as its text followed by exactly one newline.
+TEST(NewlineHook, TakesEveryNewlineAwayFromStandardOutput) {
+  std::string taken;
+  const std::string host = capture_host([&] {
+    const std::string out = capture_stdout([&] {
+      kiv2_set_newline_hook([](void* user) { *static_cast<std::string*>(user) += '\n'; },
+                            &taken);
+      int ifail = -1;
+      char record[kiv::kRecordLen + 1];
+      failing_body(&ifail, record);
+      kiv2_set_newline_hook(nullptr, nullptr);
+    });
+    EXPECT_EQ(out, "");
+  });
+  // The hook gets exactly the newlines standard output gets without it.
+  std::string plain_host;
+  const std::string plain = capture_stdout([&] {
+    plain_host = capture_host([] {
+      int ifail = -1;
+      char record[kiv::kRecordLen + 1];
+      failing_body(&ifail, record);
+    });
+  });
+  EXPECT_EQ(host, plain_host);
+  EXPECT_GE(taken.size(), 4u);
+  EXPECT_EQ(taken, std::string(static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\n')), '\n'));
+  EXPECT_EQ(capture_stdout([] { kiv::WRITE_RECORD(6, "abc", 3); }), "abc\n");
+}
