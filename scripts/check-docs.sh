@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/normal}
+# The export names the headers show are the export table's (written by the script).
+scripts/export-names.py --check
 cmake --build "$build" --target docs
 shopt -s nullglob
 xml=("$build"/docs/xml/*_8h.xml)
