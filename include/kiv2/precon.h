@@ -31,7 +31,7 @@ KIV_API int KIV_CALL F11DAF_HOST(const int* n, const int* nnz, double* a,       
                                  int pstrat_len, int milu_len);
 /**
  * @brief Incomplete LU factorisation M = P L D U Q of a real sparse matrix in coordinate
- *        storage, appended to A, IROW, ICOL behind the matrix.
+ *        storage, appended to A, IROW, ICOL behind the matrix. Exported as `_q35085@96`.
  *
  * Factor entry (i, j) in pivot numbering holds L(i,j) for j < i, 1/D(i) for j = i and U(i,j)
  * for j > i; M(IPIVP(i), IPIVQ(j)) = (L D U)(i, j). The first NNZ positions of A, IROW, ICOL
@@ -94,7 +94,7 @@ KIV_API int KIV_CALL F11DAF(int n, int nnz, double* a, int la, int* irow, int* i
                             int pstrat_len, int milu_len, int record_len);
 /**
  * @brief Factorisation kernel of F11DAF on checked arguments: every row in pivot order with
- *        its fill, compensation and pivot, before renumbering.
+ *        its fill, compensation and pivot, before renumbering. Exported as `_q82502@108`.
  *
  * @param[in]      n         order of A, >= 1
  * @param[in]      nnz       entries of A, 1 <= NNZ <= N*N
@@ -154,6 +154,7 @@ KIV_API int KIV_CALL F11DBF_HOST(const char* trans, const int* n, const double* 
                                  int trans_len, int check_len);
 /**
  * @brief Solves M x = y or M^T x = y with the incomplete LU factor of F11DAF.
+ *        Exported as `_q24993@72`.
  *
  * Whatever was changed between the calls, nothing outside A, IROW, ICOL (LA), the
  * permutations, X and Y is read or written: with CHECK = 'N' the row starts, diagonal
@@ -214,7 +215,7 @@ KIV_API int KIV_CALL F11DNF_HOST(const int* n, const int* nnz, kiv2_complex* a, 
                                  int pstrat_len, int milu_len);
 /**
  * @brief Incomplete LU factorisation M = P L D U Q of a complex sparse matrix in coordinate
- *        storage, appended to A, IROW, ICOL behind the matrix.
+ *        storage, appended to A, IROW, ICOL behind the matrix. Exported as `_q68468@96`.
  *
  * As F11DAF(), for a complex matrix: A complex, magnitudes are moduli and a replaced pivot is
  * 1 + 0i. The text of F11DAF follows.
@@ -228,7 +229,7 @@ KIV_API int KIV_CALL F11DNF(int n, int nnz, kiv2_complex* a, int la, int* irow, 
                             int* ifail, int pstrat_len, int milu_len, int record_len);
 /**
  * @brief Factorisation kernel of F11DNF on checked arguments, as F11DAZ() for a complex
- *        matrix.
+ *        matrix. Exported as `_q30453@108`.
  *
  * A complex, magnitudes moduli; F11DNF in place of F11DAF. The text of F11DAZ follows.
  *
@@ -254,6 +255,7 @@ KIV_API int KIV_CALL F11DPF_HOST(const char* trans, const int* n,               
                                  kiv2_complex* x, int* ifail, int trans_len, int check_len);
 /**
  * @brief Solves M x = y or M^T x = y with the incomplete LU factor of F11DNF.
+ *        Exported as `_q30245@72`.
  *
  * As F11DBF(), for a complex factor: A, Y and X complex, the factor of F11DNF in place of
  * that of F11DAF; TRANS = 'T' is the plain transpose, not the conjugate one. The text of
@@ -282,7 +284,7 @@ KIV_API int KIV_CALL F11DDF_HOST(const char* trans, const int* n, const int* nnz
                                  int trans_len, int check_len);
 /**
  * @brief SSOR preconditioner solve M x = y or M^T x = y, with M = (D + w L) D^-1 (D + w U) /
- *        (w (2 - w)) for A = D + L + U.
+ *        (w (2 - w)) for A = D + L + U. Exported as `_q87479@72`.
  *
  * @param[in]      trans      'N' solves M x = y, 'T' solves M^T x = y (M^H x = y, the
  *                            conjugate transpose, for a complex A)
@@ -339,7 +341,7 @@ KIV_API int KIV_CALL F11DRF_HOST(const char* trans, const int* n, const int* nnz
                                  int* iwork, int* ifail, int trans_len, int check_len);
 /**
  * @brief SSOR preconditioner solve M x = y or M^H x = y for a complex matrix in coordinate
- *        storage.
+ *        storage. Exported as `_q28158@72`.
  *
  * As F11DDF(), for a complex matrix: A, DINV, Y and X complex, and TRANS = 'T' solves with
  * the conjugate transpose M^H. The text of F11DDF follows.
@@ -368,7 +370,7 @@ KIV_API int KIV_CALL F11DKF_HOST(const char* store, const char* trans,          
                                  int trans_len, int init_len, int check_len);
 /**
  * @brief Preconditioner of NITER Jacobi iterations on A x = y (or the transposed system) from
- *        x = 0: x1 = D^-1 y, x(k+1) = D^-1 (y - (A - D) x(k)).
+ *        x = 0: x1 = D^-1 y, x(k+1) = D^-1 (y - (A - D) x(k)). Exported as `_q80478@84`.
  *
  * @param[in]      store      'N' CS storage of a general matrix; 'S' SCS storage (lower
  *                            triangle) of a symmetric matrix (Hermitian for a complex A)
@@ -432,7 +434,7 @@ KIV_API int KIV_CALL F11DXF_HOST(const char* store, const char* trans,          
                                  int check_len);
 /**
  * @brief Preconditioner of NITER Jacobi iterations on a complex system A x = y (or the
- *        conjugate-transposed one) from x = 0.
+ *        conjugate-transposed one) from x = 0. Exported as `_q97772@84`.
  *
  * As F11DKF(), for a complex matrix: A, Y, X, DIAG and WORK complex, TRANS = 'T' iterates on
  * A^H, and STORE = 'S' holds a Hermitian matrix. The text of F11DKF follows.
@@ -464,6 +466,7 @@ KIV_API int KIV_CALL F11DCF_HOST(const char* method, const int* n, const int* nn
 /**
  * @brief Solves a real nonsymmetric sparse system A x = b with RGMRES, CGS, BICGSTAB or TFQMR,
  *        preconditioned by the incomplete LU factor of F11DAF, in one call.
+ *        Exported as `_q39635@100`.
  *
  * Stops when ||b - A x||_inf <= TOL (||b||_inf + ||A||_inf ||x||_inf). The factor is checked
  * on the first preconditioner request.
@@ -539,6 +542,7 @@ KIV_API int KIV_CALL F11DQF_HOST(const char* method, const int* n, const int* nn
 /**
  * @brief Solves a complex nonsymmetric sparse system A x = b with RGMRES, CGS, BICGSTAB or
  *        TFQMR, preconditioned by the incomplete LU factor of F11DNF, in one call.
+ *        Exported as `_q99368@100`.
  *
  * As F11DCF(), for a complex system: A, B, X and WORK complex (LWORK counts complex
  * elements, s = 120), the factor of F11DNF in place of that of F11DAF. The text of F11DCF
@@ -569,7 +573,7 @@ KIV_API int KIV_CALL F11DEF_HOST(const char* method, const char* precon,        
                                  int* iwork, int* ifail, int method_len, int precon_len);
 /**
  * @brief Solves a real nonsymmetric sparse system with RGMRES, CGS, BICGSTAB or TFQMR and no,
- *        Jacobi or SSOR preconditioning, in one call.
+ *        Jacobi or SSOR preconditioning, in one call. Exported as `_q96143@100`.
  *
  * Stops as F11DCF.
  *
@@ -637,7 +641,7 @@ KIV_API int KIV_CALL F11DSF_HOST(const char* method, const char* precon,        
                                  int method_len, int precon_len);
 /**
  * @brief Solves a complex nonsymmetric sparse system with RGMRES, CGS, BICGSTAB or TFQMR and
- *        no, Jacobi or SSOR preconditioning, in one call.
+ *        no, Jacobi or SSOR preconditioning, in one call. Exported as `_q88899@100`.
  *
  * As F11DEF(), for a complex system: A, B, X and WORK complex (LWORK counts complex elements,
  * its term s of F11DCF 120), with complex SSOR and reciprocal diagonal. The text of F11DEF
@@ -733,7 +737,7 @@ KIV_API int KIV_CALL F11JAF(int n, int nnz, double* a, int la, int* irow, int* i
                             int pstrat_len, int record_len);
 /** @brief Elimination kernel of F11JAF on checked arguments: the working
  *  copy, the order, the elimination with fill control and the renumbering;
- *  the factor is left unsorted in positions NNZ+1..NNZ+NNZFAC.
+ *  the factor is left unsorted in positions NNZ+1..NNZ+NNZFAC. Exported as `_q63039@120`.
  *  @param[in] n,nnz,la,lfill,dtol,dshift as F11JAF
  *  @param[in,out] a,irow,icol as F11JAF (links of the chains during the call)
  *  @param[in] omega weight of the dropped fill added to the diagonals (1 or 0)
@@ -834,7 +838,7 @@ KIV_API int KIV_CALL F11JNF(int n, int nnz, kiv2_complex* a, int la, int* irow, 
                             int pstrat_len, int record_len);
 /**
  * @brief Elimination kernel of F11JNF on checked arguments, as F11JAZ() for
- *        a complex Hermitian matrix.
+ *        a complex Hermitian matrix. Exported as `_q80706@120`.
  *
  * A complex; F11JNF in place of F11JAF.  The text of F11JAZ follows.
  *
@@ -887,6 +891,7 @@ KIV_API int KIV_CALL F11JRF_HOST(const int* n, const int* nnz, const kiv2_comple
 /**
  * @brief Solves M x = y with the SSOR preconditioner of a complex Hermitian matrix in
  *        symmetric coordinate storage, M = (D + wL) D^-1 (D + wL^H) / (w(2 - w)).
+ *        Exported as `_q50756@64`.
  *
  * D is the diagonal and L the strictly lower triangle of A; the diagonal of a row is its
  * last entry.  With CHECK = 'N' neither OMEGA nor the diagonal entries are examined, but
@@ -945,7 +950,7 @@ KIV_API int KIV_CALL F11JQF_HOST(const char* method, const int* n, const int* nn
                                  const int* lwork, int* ifail, int method_len);
 /**
  * @brief Solves a complex Hermitian system A x = b by CG or SYMMLQ with the incomplete
- *        Cholesky factor computed by F11JNF as preconditioner.
+ *        Cholesky factor computed by F11JNF as preconditioner. Exported as `_q18774@88`.
  *
  * The driver checks the matrix, sets up F11GRF (infinity norm, ITERM = 1, ||A|| the largest
  * row sum of |re| + |im| over the full matrix), answers F11GSF's requests with F11XSF and the
@@ -1018,7 +1023,7 @@ KIV_API int KIV_CALL F11JSF_HOST(const char* method, const char* precon,        
                                  int method_len, int precon_len);
 /**
  * @brief Solves a complex Hermitian system A x = b by CG or SYMMLQ with no, Jacobi or SSOR
- *        preconditioning.
+ *        preconditioning. Exported as `_q99232@100`.
  *
  * As F11JQF, with the preconditioner built from A: M = D (Jacobi) or the SSOR matrix of
  * F11JRF with OMEGA.  Each row must end with its diagonal entry, whose imaginary part may be
