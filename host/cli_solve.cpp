@@ -22,6 +22,7 @@
 #include <numeric>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "cli.hpp"
@@ -65,7 +66,8 @@ constexpr const char* kHelp =
     "  --milu          modified incomplete LU: the fill dropped from a row is\n"
     "                  added to its pivot, so that M keeps the row sums of A\n"
     "  --omega W       SSOR relaxation parameter, 0 < W < 2 (ssor; default 1)\n"
-    "  --out FILE      write the solution x as a Matrix Market array\n"
+    "  --out FILE      write the solution x as a Matrix Market array (neither\n"
+    "                  A nor b; the old file stays until x is complete)\n"
     "  --history FILE  write the residual history as tab-separated text: a\n"
     "                  header line, then iteration, residual norm and seconds\n"
     "  --quiet         no progress line (below)\n"
@@ -93,7 +95,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 converged, 1 the solver failed (its IFAIL and message are\n"
     "shown), 2 a usage error or a file that cannot be read, solved or written\n"
-    "(one line says why, before any solve).\n";
+    "(one line says why; only a write that fails at the end comes after the\n"
+    "solve).\n";
 
 // A diagonal entry at most this many times the largest entry of its row is
 // tiny: the incomplete LU factorisation then pivots by default.
@@ -1031,7 +1034,7 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
     }
   } catch (const mm::Error& e) {
     std::fprintf(stderr, "kivhost solve: %s\n", e.what());
-    return kExitFailed;
+    return kExitUsage;
   }
   return out.ifail == 0 ? EXIT_SUCCESS : kExitFailed;
 }
@@ -1050,8 +1053,16 @@ std::string conflict(const Options& opt) {
   if (!opt.pstrat.empty() && opt.precon != "ilu") return "--pstrat applies to --precon ilu";
   if (opt.milu && opt.precon != "ilu") return "--milu applies to --precon ilu";
   if (opt.omega_given && opt.precon != "ssor") return "--omega applies to --precon ssor";
-  if (!opt.out_path.empty() && opt.out_path == opt.history_path)
-    return "--out and --history name the same file";
+  // An output over an input would lose the user's data.
+  const std::pair<const char*, const std::string*> outputs[] = {{"--out", &opt.out_path},
+                                                                {"--history", &opt.history_path}};
+  const std::pair<const char*, const std::string*> others[] = {
+      {"--history", &opt.history_path}, {"A", &opt.a_path}, {"b", &opt.b_path}};
+  for (const auto& [option, path] : outputs)
+    for (const auto& [other, other_path] : others)
+      if (option != other && !path->empty() && !other_path->empty() &&
+          mm::same_file(*path, *other_path))
+        return std::string(option) + " and " + other + " name the same file";
   return "";
 }
 
@@ -1120,10 +1131,7 @@ int run(int argc, char** argv) {
       if (!parse_double(kName, arg, value, 0.0, HUGE_VAL, opt.dtol)) return kExitUsage;
       opt.dtol_given = true;
     } else if (arg == "--omega") {
-      if (!parse_double(kName, arg, value, 0.0, 2.0, opt.omega)) return kExitUsage;
-      if (opt.omega == 0.0)
-        return usage_error(kName,
-                           "--omega needs a number in (0, 2), not '" + mm::printable(val) + "'");
+      if (!parse_double(kName, arg, value, 0.0, 2.0, opt.omega, true)) return kExitUsage;
       opt.omega_given = true;
     } else if (arg == "--out") {
       opt.out_path = value;
@@ -1133,9 +1141,9 @@ int run(int argc, char** argv) {
   }
   if (files.empty()) return usage_error(kName, "missing the matrix file A.mtx");
   if (files.size() > 2) return usage_error(kName, "too many files: '" + files[2] + "'");
-  if (const std::string c = conflict(opt); !c.empty()) return usage_error(kName, c);
   opt.a_path = files[0];
   if (files.size() == 2) opt.b_path = files[1];
+  if (const std::string c = conflict(opt); !c.empty()) return usage_error(kName, c);
 
   mm::Matrix a, b;
   try {

@@ -163,8 +163,8 @@ int add_command(Command command) {
 }
 
 int usage_error(const char* command, const std::string& what) {
-  std::fprintf(stderr, "kivhost %s: %s\nTry 'kivhost %s --help' for more information.\n", command,
-               what.c_str(), command);
+  std::fprintf(stderr, "kivhost %s: %s (see 'kivhost %s --help')\n", command, what.c_str(),
+               command);
   return kExitUsage;
 }
 
@@ -193,12 +193,12 @@ bool parse_int(const char* command, std::string_view option, const char* text, l
 }
 
 bool parse_double(const char* command, std::string_view option, const char* text, double lo,
-                  double hi, double& out) {
+                  double hi, double& out, bool open_low) {
   char* end = nullptr;
   const double v = std::strtod(text, &end);
-  if (end == text || *end != '\0' || !(v >= lo && v < hi)) {
+  if (end == text || *end != '\0' || !(open_low ? v > lo : v >= lo) || !(v < hi)) {
     char range[64];
-    std::snprintf(range, sizeof range, "[%g, %g)", lo, hi);
+    std::snprintf(range, sizeof range, "%c%g, %g)", open_low ? '(' : '[', lo, hi);
     usage_error(command,
                 std::string(option) + " needs a number in " + range + ", not '" + text + "'");
     return false;
@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     }
     if (first.size() > 1 && first[0] == '-') {
       std::fprintf(stderr,
-                   "kivhost: unknown option '%s'\nTry 'kivhost --help' for more information.\n",
+                   "kivhost: unknown option '%s' (see 'kivhost --help')\n",
                    argv[1]);
       return kExitUsage;
     }
@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
         first.find('/') != std::string_view::npos || first.find(".so") != std::string_view::npos;
     if (argc > 2 || !path) {
       std::fprintf(stderr,
-                   "kivhost: unknown command '%s'\nTry 'kivhost --help' for more information.\n",
+                   "kivhost: unknown command '%s' (see 'kivhost --help')\n",
                    argv[1]);
       return kExitUsage;
     }

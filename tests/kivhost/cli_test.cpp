@@ -2,6 +2,7 @@
 // here from the files, the reader's errors on malformed files, the FFT
 // against a direct sum, and the help.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,11 @@ class Kivhost : public ::testing::Test {
                             " >'" + path("stdout") + "' 2>'" + path("stderr") + "' </dev/null";
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(path("stdout")), slurp(path("stderr"))};
+  }
+
+  std::string slurp_command(const std::string& cmd) const {
+    std::system((cmd + " >'" + path("listing") + "'").c_str());
+    return slurp(path("listing"));
   }
 
   std::string dir_;
@@ -332,7 +338,7 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
       {"solve " + a + " --precon ilu --lfill 1 --dtol 0.1", "give --lfill or --dtol, not both"},
       {"solve " + a + " --dtol 0.1", "--dtol applies to --precon ilu or ic"},
       {"solve " + a + " --omega 1.5", "--omega applies to --precon ssor"},
-      {"solve " + a + " --precon ssor --omega 2", "--omega needs a number in [0, 2), not '2'"},
+      {"solve " + a + " --precon ssor --omega 2", "--omega needs a number in (0, 2), not '2'"},
       {"solve " + a + " --precon ssor --omega 0", "--omega needs a number in (0, 2), not '0'"},
       {"solve " + a + " --precon lu", "unknown preconditioner 'lu'"},
       {"solve " + a + " --method gmres", "unknown method 'gmres'"},
@@ -356,7 +362,8 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("kivhost solve: " + c.message, 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("Try 'kivhost solve --help'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" (see 'kivhost solve --help')\n"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 
@@ -719,6 +726,63 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
   const Outcome fill = run("solve " + a + " --precon ilu --lfill 2147483647 --quiet");
   EXPECT_EQ(fill.status, 0) << fill.err;
   EXPECT_LE(summary_int(fill.out, "iterations"), 3) << fill.out;
+}
+
+TEST_F(Kivhost, KeepsTheUsersFiles) {
+  const std::string a_text = slurp(kMatrices + "/sherman1.mtx");
+  const std::string a = write("a.mtx", a_text);
+  const std::string b_text = slurp(kMatrices + "/sherman1_rhs1.mtx");
+  const std::string b = write("b.mtx", b_text);
+  ASSERT_EQ(link(a.c_str(), path("a_link.mtx").c_str()), 0);
+  // Outputs naming an input or each other, by the same text or another path
+  // to the same file: refused before anything is written.
+  struct Case {
+    std::string args, message;
+  };
+  const Case cases[] = {
+      {a + " --out " + a, "--out and A name the same file"},
+      {a + " " + b + " --out " + b, "--out and b name the same file"},
+      {a + " --history " + path("a_link.mtx"), "--history and A name the same file"},
+      {a + " " + b + " --history " + dir_ + "/./b.mtx", "--history and b name the same file"},
+      {a + " --out " + path("x.mtx") + " --history " + dir_ + "//x.mtx",
+       "--out and --history name the same file"},
+  };
+  std::ofstream(path("x.mtx")) << "old";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = run("solve " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kivhost solve: " + c.message + " (see 'kivhost solve --help')\n");
+    EXPECT_EQ(slurp(a), a_text);
+    EXPECT_EQ(slurp(b), b_text);
+    EXPECT_EQ(slurp(path("x.mtx")), "old");
+  }
+  // A folder given as A; a write that fails at the end (a full device).
+  Outcome r = run("solve " + dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "kivhost solve: " + dir_ + ": Is a directory\n");
+  r = run("solve " + a + " " + b + " --quiet --out /dev/full");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.err, "kivhost solve: /dev/full: No space left on device\n");
+  const std::string emulator = KIVHOST_EMULATOR;
+  const int raw = std::system(((emulator.empty() ? "" : emulator + " ") + KIVHOST_PATH + " fft " +
+                               b + " >/dev/full 2>/dev/null")
+                                  .c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+  // Written through a link: the link stays, its file is replaced, the
+  // permissions kept, and no partial file is left beside it.
+  ASSERT_EQ(chmod(path("x.mtx").c_str(), 0640), 0);
+  ASSERT_EQ(symlink(path("x.mtx").c_str(), path("x_link.mtx").c_str()), 0);
+  r = run("solve " + a + " " + b + " --quiet --out " + path("x_link.mtx"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  struct stat st;
+  ASSERT_EQ(lstat(path("x_link.mtx").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(stat(path("x.mtx").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(read_array(path("x.mtx")).size(), 1000u);
+  const std::string listing = slurp_command("ls -a '" + dir_ + "'");
+  EXPECT_EQ(listing.find("partial"), std::string::npos) << listing;
 }
 
 TEST_F(Kivhost, FftMatchesDirectSumAndInverts) {
