@@ -48,8 +48,9 @@ bool parse_double(const char* command, std::string_view option, const char* text
                   double hi, double& out, bool open_low = false);
 
 // While alive, collects every line the library shows (through the print
-// library) and keeps the newlines it writes after them off standard output,
-// so that a command's own output stays clean.
+// library's sink) and takes the newlines it writes after them (through the
+// library's newline hook), so that a command's own output stays clean
+// without any change to standard output.
 class MessageCapture {
  public:
   MessageCapture();
@@ -63,8 +64,8 @@ class MessageCapture {
 
  private:
   static void sink(const char* text, void* self);
+  static void newline(void* self);
   std::string lines_;
-  int saved_stdout_ = -1;
 };
 
 }  // namespace kivhost

@@ -264,6 +264,34 @@ TEST_F(Kivhost, SolverFailureShowsIfailAndMessage) {
 
 // Each malformed file: exit status 2 and exactly one line on stderr naming
 // the file, the line and the problem.
+// The library's messages, and the newline it writes after each, are taken
+// by kivhost: its standard output holds the summary lines alone.
+TEST_F(Kivhost, StandardOutputCarriesOnlyTheSummary) {
+  const std::string sherman = kMatrices + "/sherman1.mtx";
+  for (const std::string& args :
+       {sherman + " --maxitn 3", sherman + " --maxitn 3 --quiet",
+        sherman + " --method cgs --precon ilu --maxitn 2 --quiet",
+        kMatrices + "/bcsstk01.mtx --method cg --precon ic --maxitn 2"}) {
+    SCOPED_TRACE(args);
+    const Outcome r = run("solve " + args);
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      const std::string label = line.substr(0, line.find(' '));
+      EXPECT_NE(std::string(" matrix method precon pivoting iterations residual relative backward "
+                            "criterion time IFAIL ")
+                    .find(" " + label + " "),
+                std::string::npos)
+          << "'" << line << "'";
+      EXPECT_EQ(line.find_first_not_of(' ', label.size()), 12u) << line;
+    }
+    EXPECT_GE(count, 10) << r.out;
+    EXPECT_NE(r.out.find("IFAIL       5: The solution has not converged after"), std::string::npos)
+        << r.out;
+  }
+}
+
 TEST_F(Kivhost, MalformedFilesGetOneLineNamingFileLineAndProblem) {
   const std::string sym = "%%MatrixMarket matrix coordinate real symmetric\n";
   const std::string gen = "%%MatrixMarket matrix coordinate real general\n";
