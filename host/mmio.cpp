@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -289,6 +290,47 @@ std::string printable(std::string_view text, std::size_t limit) {
   return out;
 }
 
+namespace {
+
+// The temporary files being written, removed when a signal ends the run:
+// what is left then is the old file alone.  Fixed storage, so that the
+// handler reads nothing that may be moving.
+constexpr int kTemps = 4;
+char g_temps[kTemps][4096];
+volatile std::sig_atomic_t g_in_use[kTemps];
+
+extern "C" void remove_temps_and_reraise(int sig) {
+  for (int i = 0; i < kTemps; ++i)
+    if (g_in_use[i] != 0) unlink(g_temps[i]);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// The slot that now holds PATH, or -1 when none is free or it is too long
+// (the file is then only left behind by a signal).
+int hold_temp(const std::string& path) {
+  static const bool installed = [] {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+      if (std::signal(sig, remove_temps_and_reraise) == SIG_IGN) std::signal(sig, SIG_IGN);
+    return true;
+  }();
+  (void)installed;
+  if (path.size() >= sizeof g_temps[0]) return -1;
+  for (int i = 0; i < kTemps; ++i)
+    if (g_in_use[i] == 0) {
+      std::memcpy(g_temps[i], path.c_str(), path.size() + 1);
+      g_in_use[i] = 1;
+      return i;
+    }
+  return -1;
+}
+
+void release_temp(int slot) {
+  if (slot >= 0) g_in_use[slot] = 0;
+}
+
+}  // namespace
+
 Output::Output(const std::string& path) : path_(path) {
   if (path == "-") {
     file_ = stdout;
@@ -334,11 +376,13 @@ Output::Output(const std::string& path) : path_(path) {
   }
   temp_ = temp;
   target_ = target;
+  slot_ = hold_temp(temp_);
 }
 
 Output::~Output() {
   if (file_ != nullptr && file_ != stdout) std::fclose(file_);
   if (!temp_.empty()) unlink(temp_.c_str());
+  release_temp(slot_);
 }
 
 void Output::close() {
@@ -350,10 +394,13 @@ void Output::close() {
   if (!out && std::fclose(file_) != 0 && !bad) bad = true, err = errno;
   file_ = nullptr;
   if (!bad && !temp_.empty()) {
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0)
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
       bad = true, err = errno;
-    else
+    } else {
       temp_.clear();
+      release_temp(slot_);
+      slot_ = -1;
+    }
   }
   if (bad) throw Error((out ? std::string("standard output") : path_) + ": " + std::strerror(err));
 }

@@ -40,7 +40,8 @@ std::string printable(std::string_view text, std::size_t limit = 40);
 // before the work that fills it; "-" is standard output.  Error when it
 // cannot be opened.  A regular file is written to a temporary file beside
 // it and renamed over it by close(), so that a run that stops early leaves
-// the old file, never a truncated one.
+// the old file, never a truncated one (the temporary file is removed then,
+// also when SIGINT, SIGTERM or SIGHUP ends the run).
 class Output {
  public:
   explicit Output(const std::string& path);
@@ -55,6 +56,7 @@ class Output {
  private:
   std::string path_;
   std::string temp_, target_;  // empty when written in place
+  int slot_ = -1;              // where a signal finds temp_
   std::FILE* file_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -809,6 +810,44 @@ TEST_F(Kivhost, KeepsTheUsersFiles) {
   ASSERT_EQ(stat(path("x.mtx").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(read_array(path("x.mtx")).size(), 1000u);
+  const std::string listing = slurp_command("ls -a '" + dir_ + "'");
+  EXPECT_EQ(listing.find("partial"), std::string::npos) << listing;
+}
+
+// A run ended by a signal part-way leaves the old x and no partial file.
+TEST_F(Kivhost, InterruptedRunLeavesTheOldFile) {
+  // The 1-D Laplacian with n = 100000: CG needs of the order of n steps.
+  const int n = 100000;
+  std::string text = "%%MatrixMarket matrix coordinate real symmetric\n" + std::to_string(n) +
+                     " " + std::to_string(n) + " " + std::to_string(2 * n - 1) + "\n";
+  for (int i = 1; i <= n; ++i) {
+    text += std::to_string(i) + " " + std::to_string(i) + " 2\n";
+    if (i < n) text += std::to_string(i + 1) + " " + std::to_string(i) + " -1\n";
+  }
+  const std::string a = write("lap.mtx", text);
+  const std::string x = write("x.mtx", "old");
+  const std::string err = path("err");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::freopen(err.c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    // Through the emulator when there is one, which must pass the signal on.
+    const std::string emulator = KIVHOST_EMULATOR;
+    const std::string cmd = "exec " + (emulator.empty() ? "" : emulator + " ") + KIVHOST_PATH +
+                            " solve '" + a + "' --method cg --tol 1e-15 --maxitn 1000000000 --out '" +
+                            x + "'";
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Stopped once the iteration shows progress, well before it can end.
+  for (int wait = 0; wait < 600 && slurp(err).find("iteration") == std::string::npos; ++wait)
+    usleep(50000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << slurp(err);
+  EXPECT_EQ(slurp(x), "old");
   const std::string listing = slurp_command("ls -a '" + dir_ + "'");
   EXPECT_EQ(listing.find("partial"), std::string::npos) << listing;
 }
