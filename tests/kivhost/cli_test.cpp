@@ -835,8 +835,8 @@ TEST_F(Kivhost, InterruptedRunLeavesTheOldFile) {
     // Through the emulator when there is one, which must pass the signal on.
     const std::string emulator = KIVHOST_EMULATOR;
     const std::string cmd = "exec " + (emulator.empty() ? "" : emulator + " ") + KIVHOST_PATH +
-                            " solve '" + a + "' --method cg --tol 1e-15 --maxitn 1000000000 --out '" +
-                            x + "'";
+                            " solve '" + a + "' --method cg --tol 1e-15 --maxitn 1000000000" +
+                            " --out '" + x + "'";
     execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
