@@ -402,7 +402,9 @@ void Output::close() {
       slot_ = -1;
     }
   }
-  if (bad) throw Error((out ? std::string("standard output") : path_) + ": " + std::strerror(err));
+  if (bad)
+    throw Error((out ? std::string("standard output") : path_) + ": " +
+                std::strerror(err != 0 ? err : EIO));
 }
 
 bool same_file(const std::string& a, const std::string& b) {
