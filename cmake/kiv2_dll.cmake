@@ -59,7 +59,7 @@ target_link_libraries(kiv2 PRIVATE kiv2_objects lapack_subset kiv2_lapack_runtim
 # The smoke host: loads kiv2.dll by LoadLibrary and resolves exports by name.
 add_executable(kiv2_smoke win/smoke.cpp)
 target_include_directories(kiv2_smoke PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include
-                                              ${PROJECT_SOURCE_DIR}/host)
+                                              ${PROJECT_SOURCE_DIR}/platform)
 target_link_libraries(kiv2_smoke PRIVATE tarlec)
 add_dependencies(kiv2_smoke kiv2)
 

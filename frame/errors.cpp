@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/tarlec.h"
+#include "platform/tarlec.h"
 #include "kiv2/frame.h"
 
 namespace kiv {

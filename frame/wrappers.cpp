@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "frame/errors.hpp"
-#include "host/tarlec.h"
+#include "platform/tarlec.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 
 namespace kivhost {
 
-// Exit statuses: a usage error or an unreadable input file is 2, a
-// computation that failed (the library's IFAIL) is 1.
+// Exit statuses: a usage error, an unreadable input file or an output that
+// cannot be written is 2, a computation that failed (the library's IFAIL)
+// is 1.
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
@@ -27,8 +28,8 @@ struct Command {
 
 int add_command(Command command);
 
-// Reports "kivhost CMD: what" and a pointer to the help on stderr; returns
-// kExitUsage.
+// Reports "kivhost CMD: what (see 'kivhost CMD --help')", one line on
+// stderr; returns kExitUsage.
 int usage_error(const char* command, const std::string& what);
 // Reports a problem with an input file, "kivhost CMD: what", as one line on
 // stderr; returns kExitUsage.
@@ -39,15 +40,17 @@ int input_error(const char* command, const std::string& what);
 double physical_memory();
 
 // Option values: false (after a usage error report) when TEXT is not a whole
-// number of its kind within [lo, hi].
+// number within [lo, hi], or a number within [lo, hi), (lo, hi) when
+// OPEN_LOW.
 bool parse_int(const char* command, std::string_view option, const char* text, long lo, long hi,
                int& out);
 bool parse_double(const char* command, std::string_view option, const char* text, double lo,
-                  double hi, double& out);
+                  double hi, double& out, bool open_low = false);
 
 // While alive, collects every line the library shows (through the print
-// library) and keeps the newlines it writes after them off standard output,
-// so that a command's own output stays clean.
+// library's sink) and takes the newlines it writes after them (through the
+// library's newline hook), so that a command's own output stays clean
+// without any change to standard output.
 class MessageCapture {
  public:
   MessageCapture();
@@ -61,8 +64,8 @@ class MessageCapture {
 
  private:
   static void sink(const char* text, void* self);
+  static void newline(void* self);
   std::string lines_;
-  int saved_stdout_ = -1;
 };
 
 }  // namespace kivhost

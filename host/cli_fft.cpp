@@ -140,7 +140,7 @@ int run(int argc, char** argv) {
     mm::write_vector("-", out, !(real && inverse));
   } catch (const mm::Error& e) {
     std::fprintf(stderr, "kivhost fft: %s\n", e.what());
-    return kExitFailed;
+    return kExitUsage;
   }
   return EXIT_SUCCESS;
 }

@@ -5,7 +5,6 @@
 // stops in host/tour_*.cpp); the commands (host/cli_*.cpp) run it on the
 // user's own data.
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "cli.hpp"
+#include "kiv2.h"
 #include "tarlec.h"
 #include "tour.hpp"
 
@@ -37,6 +37,9 @@ std::string program_folder() {
 
 using EntryFn = void* (*)(const char*);
 EntryFn g_entry = nullptr;
+// The library's newlines go where this sends them (a Linux extension).
+using NewlineHookFn = void (*)(kiv2_newline_hook, void*);
+NewlineHookFn g_set_newline_hook = nullptr;
 
 std::vector<Stop>& stops() {
   static std::vector<Stop> all;
@@ -101,10 +104,12 @@ int load(const char* library) {
     return EXIT_FAILURE;
   }
   g_entry = reinterpret_cast<EntryFn>(dlsym(handle, "kiv2_entry"));
-  if (g_entry == nullptr) {
-    std::fprintf(stderr, "kivhost: %s has no kiv2_entry\n", library);
-    return EXIT_FAILURE;
-  }
+  g_set_newline_hook = reinterpret_cast<NewlineHookFn>(dlsym(handle, "kiv2_set_newline_hook"));
+  for (const char* name : {"kiv2_entry", "kiv2_set_newline_hook"})
+    if (dlsym(handle, name) == nullptr) {
+      std::fprintf(stderr, "kivhost: %s has no %s\n", library, name);
+      return EXIT_FAILURE;
+    }
   return EXIT_SUCCESS;
 }
 
@@ -163,8 +168,8 @@ int add_command(Command command) {
 }
 
 int usage_error(const char* command, const std::string& what) {
-  std::fprintf(stderr, "kivhost %s: %s\nTry 'kivhost %s --help' for more information.\n", command,
-               what.c_str(), command);
+  std::fprintf(stderr, "kivhost %s: %s (see 'kivhost %s --help')\n", command, what.c_str(),
+               command);
   return kExitUsage;
 }
 
@@ -193,12 +198,12 @@ bool parse_int(const char* command, std::string_view option, const char* text, l
 }
 
 bool parse_double(const char* command, std::string_view option, const char* text, double lo,
-                  double hi, double& out) {
+                  double hi, double& out, bool open_low) {
   char* end = nullptr;
   const double v = std::strtod(text, &end);
-  if (end == text || *end != '\0' || !(v >= lo && v < hi)) {
+  if (end == text || *end != '\0' || !(open_low ? v > lo : v >= lo) || !(v < hi)) {
     char range[64];
-    std::snprintf(range, sizeof range, "[%g, %g)", lo, hi);
+    std::snprintf(range, sizeof range, "%c%g, %g)", open_low ? '(' : '[', lo, hi);
     usage_error(command,
                 std::string(option) + " needs a number in " + range + ", not '" + text + "'");
     return false;
@@ -207,25 +212,20 @@ bool parse_double(const char* command, std::string_view option, const char* text
   return true;
 }
 
+// The text and the newlines after it both come here: standard output is
+// never touched.
 MessageCapture::MessageCapture() {
-  std::fflush(stdout);
-  const int null = open("/dev/null", O_WRONLY);
-  if (null >= 0) {
-    saved_stdout_ = dup(STDOUT_FILENO);
-    if (saved_stdout_ >= 0) dup2(null, STDOUT_FILENO);
-    close(null);
-  }
   tarlec_set_sink(&MessageCapture::sink, this);
+  g_set_newline_hook(&MessageCapture::newline, this);
 }
 
 MessageCapture::~MessageCapture() {
+  g_set_newline_hook(nullptr, nullptr);
   tarlec_set_sink(nullptr, nullptr);
-  std::fflush(stdout);
-  if (saved_stdout_ >= 0) {
-    dup2(saved_stdout_, STDOUT_FILENO);
-    close(saved_stdout_);
-  }
 }
+
+// The sink joins the lines already.
+void MessageCapture::newline(void*) {}
 
 void MessageCapture::sink(const char* text, void* self) {
   std::string_view t = text;
@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     }
     if (first.size() > 1 && first[0] == '-') {
       std::fprintf(stderr,
-                   "kivhost: unknown option '%s'\nTry 'kivhost --help' for more information.\n",
+                   "kivhost: unknown option '%s' (see 'kivhost --help')\n",
                    argv[1]);
       return kExitUsage;
     }
@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
         first.find('/') != std::string_view::npos || first.find(".so") != std::string_view::npos;
     if (argc > 2 || !path) {
       std::fprintf(stderr,
-                   "kivhost: unknown command '%s'\nTry 'kivhost --help' for more information.\n",
+                   "kivhost: unknown command '%s' (see 'kivhost --help')\n",
                    argv[1]);
       return kExitUsage;
     }

@@ -1,9 +1,14 @@
 #include "mmio.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +43,9 @@ class Reader {
  public:
   explicit Reader(const std::string& path) : path_(path), in_(path, std::ios::binary) {
     if (!in_) throw Error(path + ": " + std::strerror(errno));
+    // A folder opens like a file and fails at the first read.
+    if (struct stat st; stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      throw Error(path + ": " + std::strerror(EISDIR));
     // The size bounds what the file can hold (unknown for a pipe).
     in_.seekg(0, std::ios::end);
     size_ = in_ ? static_cast<long long>(in_.tellg()) : -1;
@@ -282,23 +290,128 @@ std::string printable(std::string_view text, std::size_t limit) {
   return out;
 }
 
+namespace {
+
+// The temporary files being written, removed when a signal ends the run:
+// what is left then is the old file alone.  Fixed storage, so that the
+// handler reads nothing that may be moving.
+constexpr int kTemps = 4;
+char g_temps[kTemps][4096];
+volatile std::sig_atomic_t g_in_use[kTemps];
+
+extern "C" void remove_temps_and_reraise(int sig) {
+  for (int i = 0; i < kTemps; ++i)
+    if (g_in_use[i] != 0) unlink(g_temps[i]);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// The slot that now holds PATH, or -1 when none is free or it is too long
+// (the file is then only left behind by a signal).
+int hold_temp(const std::string& path) {
+  static const bool installed = [] {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+      if (std::signal(sig, remove_temps_and_reraise) == SIG_IGN) std::signal(sig, SIG_IGN);
+    return true;
+  }();
+  (void)installed;
+  if (path.size() >= sizeof g_temps[0]) return -1;
+  for (int i = 0; i < kTemps; ++i)
+    if (g_in_use[i] == 0) {
+      std::memcpy(g_temps[i], path.c_str(), path.size() + 1);
+      g_in_use[i] = 1;
+      return i;
+    }
+  return -1;
+}
+
+void release_temp(int slot) {
+  if (slot >= 0) g_in_use[slot] = 0;
+}
+
+}  // namespace
+
 Output::Output(const std::string& path) : path_(path) {
-  file_ = path == "-" ? stdout : std::fopen(path.c_str(), "w");
-  if (file_ == nullptr) throw Error(path + ": " + std::strerror(errno));
+  if (path == "-") {
+    file_ = stdout;
+    return;
+  }
+  auto fail = [&path](int err) { throw Error(path + ": " + std::strerror(err)); };
+  struct stat st;
+  const bool exists = stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) fail(EISDIR);
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or a pipe has nothing to keep: written in place.
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) fail(errno);
+    return;
+  }
+  // The file is replaced by a complete copy at close: an existing one must
+  // be writable as it would be in place, and a link keeps pointing at it.
+  std::string target = path;
+  if (exists) {
+    if (access(path.c_str(), W_OK) != 0) fail(errno);
+    if (char* real = realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  std::string temp = target + ".partial-XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) fail(errno);
+  // The permissions the file has, or would get from a plain create.
+  mode_t mode = 0;
+  if (exists) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd, mode) != 0 || (file_ = fdopen(fd, "w")) == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    unlink(temp.c_str());
+    fail(err);
+  }
+  temp_ = temp;
+  target_ = target;
+  slot_ = hold_temp(temp_);
 }
 
 Output::~Output() {
   if (file_ != nullptr && file_ != stdout) std::fclose(file_);
+  if (!temp_.empty()) unlink(temp_.c_str());
+  release_temp(slot_);
 }
 
 void Output::close() {
   if (file_ == nullptr) return;
   const bool out = file_ == stdout;
-  const bool bad = std::ferror(file_) != 0;
-  const int done = out ? std::fflush(file_) : std::fclose(file_);
+  bool bad = std::ferror(file_) != 0 || std::fflush(file_) != 0;
+  int err = errno;
+  if (!out && !temp_.empty() && !bad && fsync(fileno(file_)) != 0) bad = true, err = errno;
+  if (!out && std::fclose(file_) != 0 && !bad) bad = true, err = errno;
   file_ = nullptr;
-  if (done != 0 || bad)
-    throw Error((out ? std::string("standard output") : path_) + ": " + std::strerror(errno));
+  if (!bad && !temp_.empty()) {
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
+      bad = true, err = errno;
+    } else {
+      temp_.clear();
+      release_temp(slot_);
+      slot_ = -1;
+    }
+  }
+  if (bad)
+    throw Error((out ? std::string("standard output") : path_) + ": " +
+                std::strerror(err != 0 ? err : EIO));
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 Matrix read(const std::string& path) {

@@ -38,7 +38,10 @@ std::string printable(std::string_view text, std::size_t limit = 40);
 
 // A file opened for writing at once, so that an unwritable path is known
 // before the work that fills it; "-" is standard output.  Error when it
-// cannot be opened.
+// cannot be opened.  A regular file is written to a temporary file beside
+// it and renamed over it by close(), so that a run that stops early leaves
+// the old file, never a truncated one (the temporary file is removed then,
+// also when SIGINT, SIGTERM or SIGHUP ends the run).
 class Output {
  public:
   explicit Output(const std::string& path);
@@ -46,13 +49,20 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   std::FILE* get() const { return file_; }
-  // Flushes and closes; Error when anything written was lost.
+  // Flushes, closes and puts the file in place; Error when anything written
+  // was lost (the old file then stays).
   void close();
 
  private:
   std::string path_;
+  std::string temp_, target_;  // empty when written in place
+  int slot_ = -1;              // where a signal finds temp_
   std::FILE* file_ = nullptr;
 };
+
+// Whether the two paths name one file: the same text, or the same file on
+// disk.
+bool same_file(const std::string& a, const std::string& b);
 
 // The elements of a one-column or one-row matrix (array or coordinate),
 // densely; an Error naming PATH for any other shape.

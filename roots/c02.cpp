@@ -95,9 +95,11 @@ void quartic(const Msgs& msg, T e, T a, T b, T c, T d, double* zr, double* zi, d
 
   double s[kN], hnorm = 0.0;
   if (eigenvalues(h, zr, zi, s, &hnorm) != 0) return rep.fail(3, msg.no_convergence);
+  // A zero that came out exactly 0 gets the same bound as any other: it may
+  // be a nonzero zero lost to the scale of its neighbours.
   for (int i = 0; i < kN; ++i) {
     int fail = 0;
-    zerr[i] = zr[i] == 0.0 && zi[i] == 0.0 ? kiv::kEps : kiv::SAFE_DIV(hnorm, s[i], &fail) * kiv::kEps;
+    zerr[i] = kiv::SAFE_DIV(hnorm, s[i], &fail) * kiv::kEps;
   }
 }
 

@@ -2,10 +2,12 @@
 // here from the files, the reader's errors on malformed files, the FFT
 // against a direct sum, and the help.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -53,6 +55,11 @@ class Kivhost : public ::testing::Test {
                             " >'" + path("stdout") + "' 2>'" + path("stderr") + "' </dev/null";
     const int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(path("stdout")), slurp(path("stderr"))};
+  }
+
+  std::string slurp_command(const std::string& cmd) const {
+    std::system((cmd + " >'" + path("listing") + "'").c_str());
+    return slurp(path("listing"));
   }
 
   std::string dir_;
@@ -258,6 +265,34 @@ TEST_F(Kivhost, SolverFailureShowsIfailAndMessage) {
 
 // Each malformed file: exit status 2 and exactly one line on stderr naming
 // the file, the line and the problem.
+// The library's messages, and the newline it writes after each, are taken
+// by kivhost: its standard output holds the summary lines alone.
+TEST_F(Kivhost, StandardOutputCarriesOnlyTheSummary) {
+  const std::string sherman = kMatrices + "/sherman1.mtx";
+  for (const std::string& args :
+       {sherman + " --maxitn 3", sherman + " --maxitn 3 --quiet",
+        sherman + " --method cgs --precon ilu --maxitn 2 --quiet",
+        kMatrices + "/bcsstk01.mtx --method cg --precon ic --maxitn 2"}) {
+    SCOPED_TRACE(args);
+    const Outcome r = run("solve " + args);
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      const std::string label = line.substr(0, line.find(' '));
+      EXPECT_NE(std::string(" matrix method precon pivoting iterations residual relative backward "
+                            "criterion time IFAIL ")
+                    .find(" " + label + " "),
+                std::string::npos)
+          << "'" << line << "'";
+      EXPECT_EQ(line.find_first_not_of(' ', label.size()), 12u) << line;
+    }
+    EXPECT_GE(count, 10) << r.out;
+    EXPECT_NE(r.out.find("IFAIL       5: The solution has not converged after"), std::string::npos)
+        << r.out;
+  }
+}
+
 TEST_F(Kivhost, MalformedFilesGetOneLineNamingFileLineAndProblem) {
   const std::string sym = "%%MatrixMarket matrix coordinate real symmetric\n";
   const std::string gen = "%%MatrixMarket matrix coordinate real general\n";
@@ -332,7 +367,7 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
       {"solve " + a + " --precon ilu --lfill 1 --dtol 0.1", "give --lfill or --dtol, not both"},
       {"solve " + a + " --dtol 0.1", "--dtol applies to --precon ilu or ic"},
       {"solve " + a + " --omega 1.5", "--omega applies to --precon ssor"},
-      {"solve " + a + " --precon ssor --omega 2", "--omega needs a number in [0, 2), not '2'"},
+      {"solve " + a + " --precon ssor --omega 2", "--omega needs a number in (0, 2), not '2'"},
       {"solve " + a + " --precon ssor --omega 0", "--omega needs a number in (0, 2), not '0'"},
       {"solve " + a + " --precon lu", "unknown preconditioner 'lu'"},
       {"solve " + a + " --method gmres", "unknown method 'gmres'"},
@@ -356,7 +391,8 @@ TEST_F(Kivhost, RightHandSideMustMatchAndOptionsAreChecked) {
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("kivhost solve: " + c.message, 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("Try 'kivhost solve --help'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" (see 'kivhost solve --help')\n"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 }
 
@@ -719,6 +755,101 @@ TEST_F(Kivhost, HostileFilesAndOptionsGetOneLineAndStatusTwo) {
   const Outcome fill = run("solve " + a + " --precon ilu --lfill 2147483647 --quiet");
   EXPECT_EQ(fill.status, 0) << fill.err;
   EXPECT_LE(summary_int(fill.out, "iterations"), 3) << fill.out;
+}
+
+TEST_F(Kivhost, KeepsTheUsersFiles) {
+  const std::string a_text = slurp(kMatrices + "/sherman1.mtx");
+  const std::string a = write("a.mtx", a_text);
+  const std::string b_text = slurp(kMatrices + "/sherman1_rhs1.mtx");
+  const std::string b = write("b.mtx", b_text);
+  ASSERT_EQ(link(a.c_str(), path("a_link.mtx").c_str()), 0);
+  // Outputs naming an input or each other, by the same text or another path
+  // to the same file: refused before anything is written.
+  struct Case {
+    std::string args, message;
+  };
+  const Case cases[] = {
+      {a + " --out " + a, "--out and A name the same file"},
+      {a + " " + b + " --out " + b, "--out and b name the same file"},
+      {a + " --history " + path("a_link.mtx"), "--history and A name the same file"},
+      {a + " " + b + " --history " + dir_ + "/./b.mtx", "--history and b name the same file"},
+      {a + " --out " + path("x.mtx") + " --history " + dir_ + "//x.mtx",
+       "--out and --history name the same file"},
+  };
+  std::ofstream(path("x.mtx")) << "old";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = run("solve " + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kivhost solve: " + c.message + " (see 'kivhost solve --help')\n");
+    EXPECT_EQ(slurp(a), a_text);
+    EXPECT_EQ(slurp(b), b_text);
+    EXPECT_EQ(slurp(path("x.mtx")), "old");
+  }
+  // A folder given as A; a write that fails at the end (a full device).
+  Outcome r = run("solve " + dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "kivhost solve: " + dir_ + ": Is a directory\n");
+  r = run("solve " + a + " " + b + " --quiet --out /dev/full");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.err, "kivhost solve: /dev/full: No space left on device\n");
+  const std::string emulator = KIVHOST_EMULATOR;
+  const int raw = std::system(((emulator.empty() ? "" : emulator + " ") + KIVHOST_PATH + " fft " +
+                               b + " >/dev/full 2>/dev/null")
+                                  .c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+  // Written through a link: the link stays, its file is replaced, the
+  // permissions kept, and no partial file is left beside it.
+  ASSERT_EQ(chmod(path("x.mtx").c_str(), 0640), 0);
+  ASSERT_EQ(symlink(path("x.mtx").c_str(), path("x_link.mtx").c_str()), 0);
+  r = run("solve " + a + " " + b + " --quiet --out " + path("x_link.mtx"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  struct stat st;
+  ASSERT_EQ(lstat(path("x_link.mtx").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(stat(path("x.mtx").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(read_array(path("x.mtx")).size(), 1000u);
+  const std::string listing = slurp_command("ls -a '" + dir_ + "'");
+  EXPECT_EQ(listing.find("partial"), std::string::npos) << listing;
+}
+
+// A run ended by a signal part-way leaves the old x and no partial file.
+TEST_F(Kivhost, InterruptedRunLeavesTheOldFile) {
+  // The 1-D Laplacian with n = 100000: CG needs of the order of n steps.
+  const int n = 100000;
+  std::string text = "%%MatrixMarket matrix coordinate real symmetric\n" + std::to_string(n) +
+                     " " + std::to_string(n) + " " + std::to_string(2 * n - 1) + "\n";
+  for (int i = 1; i <= n; ++i) {
+    text += std::to_string(i) + " " + std::to_string(i) + " 2\n";
+    if (i < n) text += std::to_string(i + 1) + " " + std::to_string(i) + " -1\n";
+  }
+  const std::string a = write("lap.mtx", text);
+  const std::string x = write("x.mtx", "old");
+  const std::string err = path("err");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::freopen(err.c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    // Through the emulator when there is one, which must pass the signal on.
+    const std::string emulator = KIVHOST_EMULATOR;
+    const std::string cmd = "exec " + (emulator.empty() ? "" : emulator + " ") + KIVHOST_PATH +
+                            " solve '" + a + "' --method cg --tol 1e-15 --maxitn 1000000000" +
+                            " --out '" + x + "'";
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Stopped once the iteration shows progress, well before it can end.
+  for (int wait = 0; wait < 600 && slurp(err).find("iteration") == std::string::npos; ++wait)
+    usleep(50000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << slurp(err);
+  EXPECT_EQ(slurp(x), "old");
+  const std::string listing = slurp_command("ls -a '" + dir_ + "'");
+  EXPECT_EQ(listing.find("partial"), std::string::npos) << listing;
 }
 
 TEST_F(Kivhost, FftMatchesDirectSumAndInverts) {

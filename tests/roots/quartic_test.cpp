@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 
+#include "quartic_reference.hpp"
 #include "support/report.hpp"
 #include "kiv2.h"
 
@@ -183,11 +184,35 @@ TEST(Quartic, UnderflowingQuotientBecomesZero) {
   const auto err = errors(z, {C(0), C(1), C(2), C(3)});
   for (int i = 0; i < 4; ++i) {
     EXPECT_LE(err[i], 1e-13);
-    // A zero that comes out exactly 0 has the estimate eps.
-    if (z.zr[i] == 0 && z.zi[i] == 0) {
-      EXPECT_EQ(z.zerr[i], kEps);
+    EXPECT_LE(err[i], kSlack * z.zerr[i]);
+  }
+}
+
+TEST(Quartic, ErrorEstimateCoversHardQuartics) {
+  // Tiny leading coefficients, zeros spread over hundreds of orders of
+  // magnitude, multiple zeros and coefficients scaled by 1e+-40: a zero that
+  // comes out as exactly 0 here may be far from the true one, and its
+  // estimate must say so like any other's.
+  int exact_zeros = 0;
+  for (const auto& k : quartic_reference::kCases) {
+    std::array<C, 5> p;
+    for (int j = 0; j < 5; ++j) p[j] = C(k.coeff[j][0], k.coeff[j][1]);
+    std::array<C, 4> expected;
+    for (int j = 0; j < 4; ++j) expected[j] = C(k.zero[j][0], k.zero[j][1]);
+    const Zeros z = k.complex ? complex_quartic(p[0], p[1], p[2], p[3], p[4])
+                              : real_quartic(p[0].real(), p[1].real(), p[2].real(),
+                                             p[3].real(), p[4].real());
+    ASSERT_EQ(z.ifail, 0) << k.kind;
+    const auto err = errors(z, expected);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_LE(err[i], kSlack * z.zerr[i])
+          << k.kind << (k.complex ? " complex" : " real") << ", E = " << p[0] << ", zero "
+          << z.z(i) << " against " << expected[0] << expected[1] << expected[2] << expected[3];
+      exact_zeros += z.zr[i] == 0 && z.zi[i] == 0;
     }
   }
+  // The table does reach the case of a zero that comes out exactly 0.
+  EXPECT_GT(exact_zeros, 0);
 }
 
 TEST(Quartic, Failures) {

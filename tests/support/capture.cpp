@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/tarlec.h"
+#include "platform/tarlec.h"
 
 namespace kivtest {
 
