@@ -20,6 +20,14 @@ namespace {
 
 constexpr int kRecordLen = 200;
 
+// The program's own diversion, put back after each library call.
+struct Output {
+  tarlec_sink sink = nullptr;
+  void* sink_context = nullptr;
+  kiv2_newline_hook newline = nullptr;
+  void* newline_user = nullptr;
+} restored;
+
 // While the library runs, its text is collected instead of printed and its
 // newlines are dropped: a preconditioner never writes on standard output.
 class Quiet {
@@ -29,8 +37,8 @@ class Quiet {
     kiv2_set_newline_hook(&Quiet::newline, nullptr);
   }
   ~Quiet() {
-    tarlec_set_sink(nullptr, nullptr);
-    kiv2_set_newline_hook(nullptr, nullptr);
+    tarlec_set_sink(restored.sink, restored.sink_context);
+    kiv2_set_newline_hook(restored.newline, restored.newline_user);
   }
   Quiet(const Quiet&) = delete;
   Quiet& operator=(const Quiet&) = delete;
@@ -139,10 +147,10 @@ PetscErrorCode load_block(PC pc, Factor& f, bool lower, bool new_pattern) {
           cols.push_back(static_cast<int>(ja[k]) + 1);
           f.rowpos.push_back(static_cast<int>(k));
         }
+    f.n = static_cast<int>(n);  // before the restore, which clears N
     PetscCall(MatRestoreRowIJ(A, 0, PETSC_FALSE, PETSC_FALSE, &n, &ia, &ja, &done));
     PetscCheck(f.rowpos.size() <= static_cast<std::size_t>(INT_MAX / 2), PETSC_COMM_SELF,
                PETSC_ERR_SUP, "the block has more entries than the library's int arrays hold");
-    f.n = static_cast<int>(n);
     f.nnz = static_cast<int>(f.rowpos.size());
     f.la = 0;
     f.irow = std::move(rows);
@@ -531,6 +539,11 @@ PetscErrorCode KIV2PetscRegisterAll(void) {
   PetscCall(PCRegister(PCKIV2ILU, create_ilu));
   PetscCall(PCRegister(PCKIV2ICC, create_icc));
   PetscFunctionReturn(0);
+}
+
+void KIV2PetscSetOutput(void (*sink)(const char*, void*), void* sink_context,
+                        void (*newline)(void*), void* newline_user) {
+  restored = {sink, sink_context, newline, newline_user};
 }
 
 PetscErrorCode PetscDLLibraryRegister_kiv2_petsc(void) { return KIV2PetscRegisterAll(); }

@@ -54,6 +54,26 @@ extern "C" {
 PETSC_EXTERN PetscErrorCode KIV2PetscRegisterAll(void);
 
 /**
+ * @brief Names the print library's sink and the newline hook that the plug-in puts back
+ *        after each of its library calls (by default none: standard output).
+ *
+ * While it factors or solves, the plug-in diverts the print library (tarlec_set_sink()) and
+ * the library's newlines (kiv2_set_newline_hook()) to keep them off standard output; both
+ * are process-wide. A program that diverts them itself (the Python package does) names its
+ * own here, so that its diversion outlives the plug-in's calls.
+ *
+ * @param[in] sink         receives each text of the print library; NULL: standard output
+ * @param[in] sink_context passed to SINK unchanged
+ * @param[in] newline      receives each newline of the library; NULL: putchar('\n')
+ * @param[in] newline_user passed to NEWLINE unchanged
+ * @par Example
+ * python/kiv2/petsc.py.
+ */
+PETSC_EXTERN void KIV2PetscSetOutput(void (*sink)(const char* text, void* context),
+                                     void* sink_context, void (*newline)(void* user),
+                                     void* newline_user);
+
+/**
  * @brief What PETSc calls when `-dll_append` loads libkiv2_petsc.so: KIV2PetscRegisterAll().
  * @return 0, or PETSc's error code
  */

@@ -334,6 +334,12 @@ PetscErrorCode run(const Options& opt, int* status) {
                         shown(ratio(rnorm, anorm * xnorm + bnorm)).c_str()));
   PetscCall(PetscPrintf(PETSC_COMM_WORLD, "time        %.3f s\n", seconds));
   PetscCall(PetscPrintf(PETSC_COMM_WORLD, "reason      %s\n", KSPConvergedReasons[reason]));
+  if (reason == KSP_DIVERGED_PC_FAILED) {
+    PCFailedReason why = PC_NOERROR;
+    PetscCall(PCGetFailedReason(pc, &why));
+    PetscCall(PetscPrintf(PETSC_COMM_WORLD, "pc failed   %s (-info shows the factorisation's reason)\n",
+                          PCFailedReasons[why]));
+  }
   if (!opt.out_path.empty()) PetscCall(write_solution(x, opt.out_path, rank));
   *status = reason > 0 ? 0 : kExitFailed;
 
