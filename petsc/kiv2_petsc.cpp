@@ -76,6 +76,10 @@ struct Factor {
   std::vector<int> ipivp, ipivq, istr, idiag;
   std::vector<int> rowpos;  // for each stored entry taken, its place in the AIJ values
   bool factored = false;
+  // Shown by -ksp_view: factorisations, and the set-ups among them that
+  // (re)allocated the arrays.
+  int factorisations = 0, allocating = 0;
+  bool allocated = false;
 };
 
 struct Common {
@@ -157,6 +161,7 @@ PetscErrorCode load_block(PC pc, Factor& f, bool lower, bool new_pattern) {
     f.icol = std::move(cols);
     f.a.assign(f.rowpos.size(), 0.0);
     f.factored = false;
+    f.allocated = true;
   }
   PetscCall(MatSeqAIJGetArrayRead(A, &vals));
   for (int k = 0; k < f.nnz; ++k) f.a[k] = PetscRealPart(vals[f.rowpos[k]]);
@@ -166,6 +171,7 @@ PetscErrorCode load_block(PC pc, Factor& f, bool lower, bool new_pattern) {
 
 // Gives the arrays LA places, the matrix kept in the first NNZ.
 void resize(Factor& f, int la) {
+  f.allocated = true;
   f.a.resize(la);
   f.irow.resize(la);
   f.icol.resize(la);
@@ -264,6 +270,9 @@ PetscErrorCode setup_ilu(PC pc) {
     break;
   }
   f.factored = true;
+  ++f.factorisations;
+  if (f.allocated) ++f.allocating;
+  f.allocated = false;
   PetscFunctionReturn(0);
 }
 
@@ -331,6 +340,9 @@ PetscErrorCode view_factor(PetscViewer v, const Factor& f, bool failed) {
     PetscCall(PetscViewerASCIIPrintf(
         v, "  factor: n = %d, %d matrix entries, %d factor entries (fill %.3g), %d modified pivots\n",
         f.n, f.nnz, f.nnzfac, f.nnz > 0 ? double(f.nnzfac) / f.nnz : 0.0, f.npvmod));
+  if (f.factorisations > 0)
+    PetscCall(PetscViewerASCIIPrintf(v, "  set-ups: %d factorisations, %d of them allocating\n",
+                                     f.factorisations, f.allocating));
   else
     PetscCall(PetscViewerASCIIPrintf(v, "  factor: not set up\n"));
   PetscFunctionReturn(0);
@@ -439,6 +451,9 @@ PetscErrorCode setup_icc(PC pc) {
     break;
   }
   f.factored = true;
+  ++f.factorisations;
+  if (f.allocated) ++f.allocating;
+  f.allocated = false;
   PetscFunctionReturn(0);
 }
 

@@ -97,6 +97,15 @@ for f in "data/matrices/sherman1.mtx -ksp_rtol 1e-12" "$work/poisson3d.mtx --met
   awk -v d="$d" 'BEGIN { exit !(d <= 1e-6) }' || fail "$file: x differs between 1 and 2 ranks ($d)"
 done
 
+echo "-- a second set-up with the same pattern refactors in the same arrays; the transposed solve"
+for pc in kiv2ilu kiv2icc; do
+  run "refactor $pc, 1 rank" 1 "$check" -problem poisson2d -m 50 -ksp_type gmres -pc_type $pc -refactor
+  grep -q "set-ups: 2 factorisations, 1 of them allocating" "$work/out" ||
+    fail "$pc: the second set-up did not reuse the arrays ($(grep set-ups "$work/out"))"
+done
+run "sherman1, BiCG (the transposed solve), 2 ranks" 2 "$kivhost_mpi" solve data/matrices/sherman1.mtx -ksp_type bicg
+grep -q "reason      CONVERGED" "$work/out" || fail "BiCG with kiv2ilu did not converge"
+
 echo "-- 1 rank, against PETSc's own factors at the same fill: iterations within one"
 its() { "${mpi[@]}" -n 1 "$check" "$@" | sed -n 's/.*iterations \([0-9]*\).*/\1/p'; }
 for p in "poisson2d 100" "poisson3d 20" "convdiff 100"; do

@@ -3,7 +3,9 @@
 // run saved (the same problem on another number of ranks).
 //   solve_check -problem poisson2d|poisson3d|convdiff|saddle -m M
 //               [-save x.bin] [-compare x.bin] [-compare_tol T] [-check_tol T]
-//               [-expect_failure]  [PETSc options]
+//               [-expect_failure] [-refactor] [PETSc options]
+// -refactor solves a second time with the matrix scaled by 2 (the same
+// pattern, new values: the PC refactors) and checks that answer too.
 // Prints "iterations N" and the reason; exit 0 only when every check holds
 // (with -expect_failure: only when the KSP stopped because the PC failed).
 #include <petscksp.h>
@@ -22,7 +24,7 @@ PetscErrorCode run(int* status) {
   char name[64] = "poisson2d", save[PETSC_MAX_PATH_LEN] = "", compare[PETSC_MAX_PATH_LEN] = "";
   PetscInt m = 50;
   PetscReal compare_tol = 1e-6, check_tol = 1e-6;
-  PetscBool expect_failure = PETSC_FALSE;
+  PetscBool expect_failure = PETSC_FALSE, refactor = PETSC_FALSE;
   PetscCall(PetscOptionsGetString(nullptr, nullptr, "-problem", name, sizeof name, nullptr));
   PetscCall(PetscOptionsGetInt(nullptr, nullptr, "-m", &m, nullptr));
   PetscCall(PetscOptionsGetString(nullptr, nullptr, "-save", save, sizeof save, nullptr));
@@ -30,6 +32,7 @@ PetscErrorCode run(int* status) {
   PetscCall(PetscOptionsGetReal(nullptr, nullptr, "-compare_tol", &compare_tol, nullptr));
   PetscCall(PetscOptionsGetReal(nullptr, nullptr, "-check_tol", &check_tol, nullptr));
   PetscCall(PetscOptionsGetBool(nullptr, nullptr, "-expect_failure", &expect_failure, nullptr));
+  PetscCall(PetscOptionsGetBool(nullptr, nullptr, "-refactor", &refactor, nullptr));
   kiv2petsc::Problem problem{};
   PetscCheck(kiv2petsc::parse_problem(name, &problem), PETSC_COMM_WORLD, PETSC_ERR_ARG_WRONG,
              "unknown -problem %s", name);
@@ -54,6 +57,12 @@ PetscErrorCode run(int* status) {
   PetscCall(KSPSetTolerances(ksp, 1e-9, PETSC_DEFAULT, PETSC_DEFAULT, 5000));
   PetscCall(KSPSetFromOptions(ksp));
   PetscCall(KSPSolve(ksp, b, x));
+  if (refactor) {  // (2A) x = b: x is half the first answer's
+    PetscCall(MatScale(A, 2.0));
+    PetscCall(VecScale(xtrue, 0.5));
+    PetscCall(KSPSolve(ksp, b, x));
+    PetscCall(KSPView(ksp, PETSC_VIEWER_STDOUT_WORLD));
+  }
   KSPConvergedReason reason;
   PetscInt its = 0;
   PetscCall(KSPGetConvergedReason(ksp, &reason));
