@@ -33,7 +33,8 @@ const char kUsage[] =
     "--method cg (symmetric files) takes CG with kiv2's incomplete Cholesky\n"
     "(-sub_pc_type kiv2icc).  Every PETSc option (-ksp_type, -pc_type,\n"
     "-sub_pc_kiv2ilu_levels 1, -ksp_rtol, -ksp_view, -help ...) overrides them.\n"
-    "--out writes x as a Matrix Market array file from rank 0.\n"
+    "--out writes x as a Matrix Market array file from rank 0.  The files come\n"
+    "before the PETSc options: a word after a PETSc option is taken as its value.\n"
     "\n"
     "  mpirun -n 4 kivhost-mpi solve data/matrices/sherman1.mtx\n";
 

@@ -150,6 +150,7 @@ refused "space ran out (Cholesky)" "DIVERGED_PC_FAILED" \
 run "failed reason to the program" 2 "$check" -problem poisson2d -m 40 -pc_type bjacobi \
   -sub_pc_type kiv2ilu -sub_pc_kiv2ilu_levels 2 -sub_pc_kiv2ilu_max_fill 1 -expect_failure
 grep -q "PC failed reason" "$work/out" || fail "the program did not see the PC's failed reason"
+refused "unreadable file" "$work/missing.mtx: No such file" "$kivhost_mpi" solve "$work/missing.mtx"
 refused "parallel AIJ given directly" "-pc_type bjacobi -sub_pc_type kiv2ilu" \
   "$kivhost_mpi" solve "$sherman" -pc_type kiv2ilu
 
