@@ -543,14 +543,12 @@ PetscErrorCode create_icc(PC pc) {
   PetscFunctionReturn(0);
 }
 
-bool registered = false;
-
 }  // namespace
 
+// No guard: registering a name again replaces it, and after PetscFinalize
+// and a new PetscInitialize the registry is empty again.
 PetscErrorCode KIV2PetscRegisterAll(void) {
   PetscFunctionBegin;
-  if (registered) PetscFunctionReturn(0);
-  registered = true;
   PetscCall(PCRegister(PCKIV2ILU, create_ilu));
   PetscCall(PCRegister(PCKIV2ICC, create_icc));
   PetscFunctionReturn(0);

@@ -44,8 +44,8 @@ extern "C" {
 /**
  * @brief Registers the PC types kiv2ilu and kiv2icc with PETSc.
  *
- * Call it after PetscInitialize() and before the options are read; calling it again does
- * nothing.
+ * Call it after PetscInitialize() and before the options are read; calling it again is
+ * harmless (after a new PetscInitialize() it is needed again).
  *
  * @return 0, or PETSc's error code
  * @par Example
