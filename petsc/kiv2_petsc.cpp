@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -220,9 +221,24 @@ PetscErrorCode factor_result(int ifail, const std::string& text, const char* rou
           text.c_str());
 }
 
+// No C++ exception crosses into PETSc: a set-up that cannot get its memory
+// is the PC's failure, as a factor that outgrows its space is.
+template <class S, PetscErrorCode (*Body)(PC)>
+PetscErrorCode guarded_setup(PC pc) {
+  PetscFunctionBegin;
+  try {
+    PetscCall(Body(pc));
+  } catch (const std::bad_alloc&) {
+    static_cast<S*>(pc->data)->f = Factor{};
+    PetscCall(PetscInfo(pc, "the factor's arrays could not be allocated\n"));
+    PetscCall(PCSetFailedReason(pc, PC_FACTOR_OUTMEMORY));
+  }
+  PetscFunctionReturn(0);
+}
+
 // ---------------------------------------------------------------- kiv2ilu
 
-PetscErrorCode setup_ilu(PC pc) {
+PetscErrorCode setup_ilu_body(PC pc) {
   PetscFunctionBegin;
   auto* s = static_cast<Ilu*>(pc->data);
   Factor& f = s->f;
@@ -381,7 +397,7 @@ PetscErrorCode destroy(PC pc) {
 PetscErrorCode create_ilu(PC pc) {
   PetscFunctionBegin;
   pc->data = new Ilu;
-  pc->ops->setup = setup_ilu;
+  pc->ops->setup = guarded_setup<Ilu, setup_ilu_body>;
   pc->ops->apply = apply_ilu;
   pc->ops->applytranspose = apply_transpose_ilu;
   pc->ops->setfromoptions = options_ilu;
@@ -401,7 +417,7 @@ std::int64_t icc_liwork(const Icc& s, std::int64_t la) {
                        : la - f.nnz + 7 * std::int64_t(f.n) + 1;
 }
 
-PetscErrorCode setup_icc(PC pc) {
+PetscErrorCode setup_icc_body(PC pc) {
   PetscFunctionBegin;
   auto* s = static_cast<Icc*>(pc->data);
   Factor& f = s->f;
@@ -532,7 +548,7 @@ PetscErrorCode view_icc(PC pc, PetscViewer v) {
 PetscErrorCode create_icc(PC pc) {
   PetscFunctionBegin;
   pc->data = new Icc;
-  pc->ops->setup = setup_icc;
+  pc->ops->setup = guarded_setup<Icc, setup_icc_body>;
   pc->ops->apply = apply_icc;
   // The factor is symmetric: its transpose is itself.
   pc->ops->applytranspose = apply_icc;
