@@ -47,6 +47,11 @@ scripts/check-clone.sh
 echo "== reference manual: every export and argument documented"
 scripts/check-docs.sh build/normal
 
+echo "== PETSc plug-in: kiv2ilu and kiv2icc on 1 and 2 MPI ranks, kivhost-mpi, -dll_append"
+petsc_start=$SECONDS
+scripts/test-petsc.sh build/normal
+echo "PETSc stage: $((SECONDS - petsc_start)) s"
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKIV2_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
