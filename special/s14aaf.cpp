@@ -32,7 +32,17 @@ constexpr double kQ[24] = {
 KIV_NAMED_MESSAGES(S14aaMessages, KIV_S14AA_MESSAGES);
 constexpr S14aaMessages kMsg;
 
-double gamma(double x, kiv::Reporter& rep) {
+// Keeps an element's error number only: the array entry shows no message.
+struct Silent {
+  int ierr = 0;
+  template <class... V>
+  void fail(int e, kiv::Message, V...) {
+    ierr = e;
+  }
+};
+
+template <class Rep>
+double gamma(double x, Rep& rep) {
   if (std::isnan(x)) return x;  // no threshold applies; NaN in, NaN out
   if (std::fabs(x) > kXbig) {
     if (x < 0.0) {
@@ -83,6 +93,20 @@ double KIV_CALL S14AAF(double x, char* record, int* ifail, int record_len) {
   const double value = gamma(x, rep);
   rep.finish(ifail);
   return value;
+}
+
+int kiv2_gamma_array(int n, const double* x, double* y, int* ifail) {
+  // An element's failure is its IFAIL and value: nothing is shown and
+  // nothing ends the process.
+  int failed = 0;
+  for (int i = 0; i < n; ++i) {
+    Silent rep;
+    y[i] = gamma(x[i], rep);
+    const int ierr = rep.ierr;
+    if (ifail != nullptr) ifail[i] = ierr;
+    failed += ierr != 0;
+  }
+  return failed;
 }
 
 double KIV_CALL S14AAF_HOST(const double* x, int* ifail) {

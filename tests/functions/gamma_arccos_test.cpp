@@ -116,6 +116,36 @@ TEST(Gamma, NanPropagatesWithoutError) {
   EXPECT_EQ(ifail, 0);
 }
 
+TEST(Gamma, ArrayEntryGivesEachElementsValueAndIfailSilently) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> x = {0.5, 200.0, -200.0, 0.0, -3.0, 7.25, nan, -2.5, 1e-300};
+  std::vector<double> y(x.size(), -1.0);
+  std::vector<int> ifails(x.size(), -7);
+  int failed = -1;
+  const std::string out = kivtest::capture_stdout(
+      [&] { failed = kiv2_gamma_array(static_cast<int>(x.size()), x.data(), y.data(), ifails.data()); });
+  EXPECT_EQ(out, "");
+  int expected_failed = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    int ifail = 1;
+    const double one = gamma(x[i], &ifail);
+    EXPECT_EQ(ifails[i], ifail) << x[i];
+    if (std::isnan(one))
+      EXPECT_TRUE(std::isnan(y[i]));
+    else
+      EXPECT_EQ(y[i], one) << x[i];
+    expected_failed += ifail != 0;
+  }
+  EXPECT_EQ(failed, expected_failed);
+  EXPECT_EQ(failed, 4);
+  // In place, no IFAIL array, and nothing done for n < 1.
+  std::vector<double> z = x;
+  EXPECT_EQ(kiv2_gamma_array(static_cast<int>(z.size()), z.data(), z.data(), nullptr), 4);
+  EXPECT_EQ(z[5], y[5]);
+  EXPECT_EQ(kiv2_gamma_array(0, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(kiv2_gamma_array(-5, nullptr, nullptr, nullptr), 0);
+}
+
 TEST(Gamma, MessagesAndRecords) {
   struct Case {
     double x;
