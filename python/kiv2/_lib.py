@@ -13,6 +13,8 @@ import re
 import sys
 import threading
 
+import numpy as np
+
 __all__ = ["Kiv2Error", "call", "lib", "library_path", "echo"]
 
 
@@ -85,6 +87,20 @@ def echo(on=True):
     ----------
     on : bool, optional
         True to show them, False (the default state) to keep them silent.
+
+    Returns
+    -------
+    None
+
+    Raises
+    ------
+    Nothing: any value is taken for its truth.
+
+    Examples
+    --------
+    >>> import kiv2
+    >>> kiv2.echo(True)     # messages of failing calls now also go to sys.stderr
+    >>> kiv2.echo(False)
     """
     _echo[0] = bool(on)
 
@@ -173,6 +189,20 @@ def int_arg(value, what):
         raise ValueError("kiv2: %s = %d does not fit the library's 32-bit integers"
                          % (what, value))
     return ctypes.byref(ctypes.c_int(value))
+
+
+def count(value, what, low=None, high=INT_MAX):
+    """VALUE as a Python int in [LOW, HIGH]: a TypeError naming WHAT for anything
+    that is not an integer (a float, a bool, a string), a ValueError outside."""
+    if isinstance(value, bool) or not isinstance(value, (int, np.integer)):
+        raise TypeError(f"{what} must be an integer, not {type(value).__name__}")
+    value = int(value)
+    if low is not None and value < low:
+        raise ValueError(f"{what} must be at least {low}, got {value}")
+    if value > high:
+        raise ValueError(f"{what} = {value} is larger than {high}, the largest the library "
+                         f"takes")
+    return value
 
 
 def dbl(value):
