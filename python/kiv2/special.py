@@ -25,7 +25,7 @@ def _real_array(x, what):
     if a.dtype.kind not in "biuf":
         raise TypeError(f"{what} must be a real number or an array of them, "
                         f"not an array of dtype {a.dtype}")
-    return np.ascontiguousarray(a, dtype=np.float64)
+    return np.asarray(a, dtype=np.float64, order="C")
 
 
 def gamma(x, ifail=None):

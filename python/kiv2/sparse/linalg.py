@@ -98,14 +98,17 @@ def _finite_vector(v, what):
     return v
 
 
-def _real_option(value, what, low=None):
-    """VALUE as a float, refusing what is not a real number, NaN, and below LOW."""
+def _real_option(value, what, low=None, finite=False):
+    """VALUE as a float, refusing what is not a real number, NaN, below LOW, and
+    (FINITE) an infinity."""
     if isinstance(value, (str, bytes, bool)) or value is None:
         raise TypeError(f"{what} must be a real number, not {type(value).__name__}")
     try:
         v = float(value)
     except (TypeError, ValueError):
         raise TypeError(f"{what} must be a real number, not {type(value).__name__}") from None
+    if finite and not np.isfinite(v):
+        raise ValueError(f"{what} must be finite, got {value!r}")
     if np.isnan(v) or (low is not None and v < low):
         raise ValueError(f"{what} must be a number >= {low}, got {value!r}"
                          if low is not None else f"{what} must not be NaN")
@@ -774,9 +777,7 @@ def ichol(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0,
     >>> np.allclose(A @ L.solve([1.0, 2.0]), [1.0, 2.0])
     True
     """
-    shift = _real_option(shift, "shift")
-    if not np.isfinite(shift):
-        raise ValueError(f"shift must be finite, got {shift!r}")
+    shift = _real_option(shift, "shift", finite=True)
     a, irow, icol, dtype, n = _coordinates(A, lower=True)
     nnz = a.size
     lfill, dtol = _fill_args(fill, drop_tol)
