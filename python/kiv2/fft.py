@@ -190,16 +190,21 @@ _C06PFF_BODY.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_i
                          ctypes.c_int]
 _C06PFF_BODY.restype = ctypes.c_int
 _RECORD = ctypes.create_string_buffer(201)
-_works = {}          # LWORK -> work array, the most recent few
+_works = {}          # (LWORK, direction) -> work array, the most recent few
+_KEPT_MAX = 2**22    # complex elements
 
 
-def _work(lwork):
-    w = _works.pop(lwork, None)
+def _work(lwork, forward):
+    """The kept work array for LWORK and the direction (the tables differ)."""
+    key = (lwork, forward)
+    w = _works.pop(key, None)
     if w is None:
         w = np.empty(lwork, np.complex128)
-        while len(_works) >= 2:
+        # At most four kept, and the older ones only while all fit in 64 MiB.
+        while _works and (len(_works) >= 4 or
+                          sum(v.size for v in _works.values()) + lwork > _KEPT_MAX):
             _works.pop(next(iter(_works)))
-    _works[lwork] = w          # the most recent last
+    _works[key] = w            # the most recent last
     return w
 
 
@@ -215,7 +220,7 @@ def _c2c_axis(a, axis, forward):
         raise ValueError(f"x has {a.size} elements; the library's transforms take at most "
                          f"{_lib.INT_MAX - n - 15} along an axis of length {n}")
     with _lib.Capture() as cap:
-        work = _work(lwork)
+        work = _work(lwork, forward)
         ifail = ctypes.c_int(-1)
         _C06PFF_BODY(0, b"F" if forward else b"B", a.ndim, a.ndim - axis, nd.ctypes.data,
                      a.size, a.ctypes.data, work.ctypes.data, lwork, _RECORD,
