@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -144,6 +146,32 @@ TEST(Gamma, ArrayEntryGivesEachElementsValueAndIfailSilently) {
   EXPECT_EQ(z[5], y[5]);
   EXPECT_EQ(kiv2_gamma_array(0, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(kiv2_gamma_array(-5, nullptr, nullptr, nullptr), 0);
+}
+
+TEST(Gamma, ArrayEntryHasTheBitsOfTheScalarRoutine) {
+  // Random arguments over every branch (both signs, all factor counts, near
+  // the poles, tiny and huge), in a length that leaves a partial block.
+  std::mt19937_64 rng(20261213);
+  std::uniform_real_distribution<double> wide(-175.0, 175.0), unit(-1.0, 1.0);
+  std::vector<double> x;
+  for (int i = 0; i < 5003; ++i) {
+    switch (i % 5) {
+      case 0: x.push_back(wide(rng)); break;
+      case 1: x.push_back(std::nearbyint(wide(rng)) + 1e-9 * unit(rng)); break;
+      case 2: x.push_back(10.0 * unit(rng)); break;
+      case 3: x.push_back(1e-17 * unit(rng)); break;
+      default: x.push_back(-std::nearbyint(std::fabs(wide(rng)))); break;
+    }
+  }
+  std::vector<double> y(x.size());
+  std::vector<int> ifails(x.size());
+  kiv2_gamma_array(static_cast<int>(x.size()), x.data(), y.data(), ifails.data());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    int ifail = 1;
+    const double one = gamma(x[i], &ifail);
+    ASSERT_EQ(std::memcmp(&one, &y[i], sizeof one), 0) << x[i] << ": " << one << " " << y[i];
+    ASSERT_EQ(ifails[i], ifail) << x[i];
+  }
 }
 
 TEST(Gamma, MessagesAndRecords) {
