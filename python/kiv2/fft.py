@@ -302,15 +302,14 @@ def _c2cn(forward, x, s, axes, norm, workers, plan, one_axis=None):
         tmp = _fix_shape(tmp, shape, axes)
     total = math.prod(shape)
     scale = _norm_scale(norm, forward, total) * math.sqrt(total)
-    # The one copy the in-place transform needs also applies the scale (the
-    # transform is linear), so no pass over the result is added.
-    a = np.empty(tmp.shape, np.complex128)
-    if scale != 1.0:
-        np.multiply(tmp, scale, out=a)
-    else:
-        a[...] = tmp
+    # The scale comes after the transform, in place: scaling the input in the
+    # copy would save that pass, but rounds differently, and a transform
+    # along several axes must agree with the transforms along each one.
+    a = np.array(tmp, dtype=np.complex128, order="C", copy=True)
     for ax in axes:
         _c2c_axis(a, ax, forward)
+    if scale != 1.0:
+        np.multiply(a, scale, out=a)
     return a.astype(np.complex64) if single else a
 
 
