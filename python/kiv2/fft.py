@@ -208,6 +208,11 @@ def _work(lwork, forward):
     return w
 
 
+def _address(a):
+    """The address of a writeable, non-empty array's data (cheaper than .ctypes.data)."""
+    return ctypes.addressof(ctypes.c_char.from_buffer(a))
+
+
 def _c2c_axis(a, axis, forward):
     """Transforms the complex128 C-ordered array A along AXIS in place (scale 1/sqrt(n))."""
     n = a.shape[axis]
@@ -222,8 +227,8 @@ def _c2c_axis(a, axis, forward):
     with _lib.Capture() as cap:
         work = _work(lwork, forward)
         ifail = ctypes.c_int(-1)
-        _C06PFF_BODY(0, b"F" if forward else b"B", a.ndim, a.ndim - axis, nd.ctypes.data,
-                     a.size, a.ctypes.data, work.ctypes.data, lwork, _RECORD,
+        _C06PFF_BODY(0, b"F" if forward else b"B", a.ndim, a.ndim - axis, _address(nd),
+                     a.size, _address(a), _address(work), lwork, _RECORD,
                      ctypes.byref(ifail), 1, 200)
         if ifail.value != 0:
             raise cap.error("C06PFF", ifail.value)
