@@ -62,6 +62,12 @@ KIV_API double KIV_CALL S14AAF(double x, char* record, int* ifail, int record_le
  * @param[out]    y     the N values Gamma(X(i))
  * @param[out]    ifail NULL, or N error numbers: 0 or S14AAF()'s IFAIL for that element
  * @return the number of elements with a nonzero error number
+ * @par IFAIL
+ * Per element, S14AAF()'s list:
+ * - 1: X(i) too large: Gamma would overflow
+ * - 2: X(i) too large and negative: Gamma would underflow
+ * - 3: X(i) too close to zero
+ * - 4: X(i) is a negative integer (a pole)
  * @par Example
  * python/kiv2/special.py (kiv2.special.gamma on arrays).
  */
