@@ -11,3 +11,7 @@ file(WRITE ${PROJECT_BINARY_DIR}/kiv2_paths.py
      "LIBDIR_FROM_PACKAGE = \"${KIV2_LIBDIR_FROM_PYTHON}\"\n")
 install(FILES ${PROJECT_BINARY_DIR}/kiv2_paths.py DESTINATION ${KIV2_PYTHON_DIR}/kiv2
         RENAME _paths.py)
+file(WRITE ${PROJECT_BINARY_DIR}/kiv2_version.py
+     "# Written by cmake --install: CMake's project version.\nversion = \"${PROJECT_VERSION}\"\n")
+install(FILES ${PROJECT_BINARY_DIR}/kiv2_version.py DESTINATION ${KIV2_PYTHON_DIR}/kiv2
+        RENAME _version.py)

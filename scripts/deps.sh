@@ -6,7 +6,8 @@ set -euo pipefail
 run_pkgs=(cmake make g++ liblapack-dev libblas-dev)
 test_pkgs=("${run_pkgs[@]}" libgtest-dev libgmock-dev libbenchmark-dev libfftw3-dev libeigen3-dev
            libboost-math-dev pkg-config doxygen python3 python3-numpy python3-scipy python3-pytest
-           libpetsc-real-dev openmpi-bin python3-petsc4py)
+           libpetsc-real-dev openmpi-bin python3-petsc4py
+           python3-pip python3-setuptools python3-wheel python3-venv)
 fuzz_pkgs=("${run_pkgs[@]}" clang libclang-rt-14-dev)
 
 case "${1:-}" in

@@ -16,13 +16,14 @@ cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV2_BENCH=ON -DK
 cmake --build build/normal -j"$jobs"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure --timeout 600
 
-echo "== Python package: its tests, then SciPy's FFT tests with kiv2 as scipy.fft's backend"
+echo "== Python package: its tests, SciPy's FFT and iterative-solver tests with kiv2's, pip install and wheel"
 # Debian's python3 with its numpy, scipy and pytest.  pytest's exit 5 (no
 # test ran) fails the step like a failing test.
 pytest_step() {  # label args...
   local label=$1 rc=0
   shift
-  KIV2_LIBRARY_DIR=$PWD/build/normal PYTHONPATH=$PWD/python:$PWD/python/tests/scipy_fft \
+  KIV2_LIBRARY_DIR=$PWD/build/normal \
+    PYTHONPATH=$PWD/python:$PWD/python/tests/scipy_fft:$PWD/python/tests/scipy_isolve \
     /usr/bin/python3 -m pytest -p no:cacheprovider -q "$@" || rc=$?
   [ "$rc" -eq 0 ] || { echo "$label: pytest exit $rc$([ "$rc" -eq 5 ] && echo ' (no test ran)')" >&2; exit 1; }
 }
@@ -37,6 +38,21 @@ cmake --install build/normal --prefix "$pyprefix" >/dev/null
 (cd / && PYTHONPATH=$pyprefix/lib/python3/dist-packages /usr/bin/python3 -c \
   "import kiv2, scipy.fft; scipy.fft.set_backend(kiv2.fft.backend); assert kiv2.library_path.startswith('$pyprefix')")
 rm -rf "$pyprefix"
+isolvedir=$(/usr/bin/python3 -c 'import os, scipy.sparse.linalg._isolve as m; print(os.path.dirname(m.__file__))')
+pytest_step "SciPy's iterative-solver tests" -p kiv2_isolve_plugin "$isolvedir/tests/test_iterative.py"
+# pip from this tree (the library taken from build/normal) in a virtual
+# environment that sees Debian's numpy and scipy; then the wheel, in another.
+pipdir=$(mktemp -d)
+/usr/bin/python3 -m venv --system-site-packages "$pipdir/venv"
+KIV2_BUILD_DIR=$PWD/build/normal "$pipdir/venv/bin/pip" install -q --no-index --no-build-isolation .
+KIV2_BUILD_DIR=$PWD/build/normal "$pipdir/venv/bin/pip" wheel -q --no-index --no-build-isolation --no-deps -w "$pipdir/wheels" .
+/usr/bin/python3 -m venv --system-site-packages "$pipdir/wheelvenv"
+"$pipdir/wheelvenv/bin/pip" install -q --no-index "$pipdir/wheels"/kiv2-*.whl
+version=$(sed -n 's/^project(kiv2 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+for venv in venv wheelvenv; do
+  (cd / && "$pipdir/$venv/bin/python" -c "import kiv2; assert kiv2.__version__ == '$version', kiv2.__version__; assert kiv2.library_path.startswith('$pipdir/$venv/'), kiv2.library_path; assert abs(kiv2.fft.fft([1.0, 2.0])[1] + 1) < 1e-15")
+done
+rm -rf "$pipdir"
 
 echo "== install and consume: the examples against the installed package"
 scripts/check-install.sh build/normal

@@ -49,4 +49,28 @@ KIV_API double KIV_CALL S14AAF_HOST(const double* x, int* ifail);               
  */
 KIV_API double KIV_CALL S14AAF(double x, char* record, int* ifail, int record_len);
 
+/**
+ * @brief The gamma function of N arguments in one call (Linux extension, not exported by
+ *        kiv2.dll): Y(i) = S14AAF(X(i)) with each element's IFAIL, for array callers.
+ *
+ * Every element is computed as S14AAF() computes it, including the value it returns after an
+ * error; an element's error is reported only through IFAIL(i): no message is shown and the
+ * call never ends the process. X and Y may be the same array.
+ *
+ * @param[in]     n     number of elements; nothing is done when n < 1
+ * @param[in]     x     the N arguments
+ * @param[out]    y     the N values Gamma(X(i))
+ * @param[out]    ifail NULL, or N error numbers: 0 or S14AAF()'s IFAIL for that element
+ * @return the number of elements with a nonzero error number
+ * @par IFAIL
+ * Per element, S14AAF()'s list:
+ * - 1: X(i) too large: Gamma would overflow
+ * - 2: X(i) too large and negative: Gamma would underflow
+ * - 3: X(i) too close to zero
+ * - 4: X(i) is a negative integer (a pole)
+ * @par Example
+ * python/kiv2/special.py (kiv2.special.gamma on arrays).
+ */
+KIV_API int kiv2_gamma_array(int n, const double* x, double* y, int* ifail);
+
 #endif /* KIV2_SPECIAL_H */

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""kiv2 against SciPy: kiv2.fft.fft vs scipy.fft.fft, and BiCGSTAB with kiv2's ILU vs
-SciPy's BiCGSTAB with spilu, on sherman1 and on a 2-D Poisson problem.
+"""kiv2 against SciPy: kiv2.fft.fft vs scipy.fft.fft, kiv2.special.gamma vs
+scipy.special.gamma, and BiCGSTAB with kiv2's ILU vs SciPy's BiCGSTAB with spilu,
+on sherman1 and on a 2-D Poisson problem.
 
 Run from the source tree after building the library:
 
-    KIV2_LIBRARY_DIR=build/normal PYTHONPATH=python python3 python/bench/bench.py [--poisson N]
+    KIV2_LIBRARY_DIR=build/normal PYTHONPATH=python python3 python/bench/bench.py \
+        [--only fft,gamma,solve] [--poisson N]
 
-Prints times (best of several runs) and the ratios kiv2 / SciPy (below 1: kiv2 faster).
+The FFT and gamma rows time the two calls alternately, many times, and print
+the medians and the median of the per-pair ratios kiv2 / SciPy (below 1: kiv2
+faster), which a loaded machine disturbs less than separate runs; the solver
+rows print the best of several runs.
 """
 
 import argparse
@@ -38,16 +43,44 @@ def best(fn, repeat):
     return min(times)
 
 
+def side_by_side(ours, theirs, repeat):
+    """Median times of OURS and THEIRS called alternately, and the median ratio."""
+    tk, ts, ratio = [], [], []
+    ours(), theirs()                    # warm: tables, caches
+    for _ in range(repeat):
+        t0 = time.perf_counter()
+        ours()
+        t1 = time.perf_counter()
+        theirs()
+        t2 = time.perf_counter()
+        tk.append(t1 - t0)
+        ts.append(t2 - t1)
+        ratio.append((t1 - t0) / (t2 - t1))
+    return np.median(tk), np.median(ts), np.median(ratio)
+
+
 def bench_fft():
-    print("FFT (complex128 input, one transform; per-call cost at n = 16)")
+    print("FFT: kiv2.fft.fft vs scipy.fft.fft, complex128 input (n = 16: the cost per call)")
     print(f"{'n':>9} {'kiv2 s':>11} {'scipy s':>11} {'ratio':>7}")
     rng = np.random.default_rng(0)
     for n in [16, 1000, 4096, 10_000, 65_536, 100_000, 1_000_000, 2 ** 20]:
         x = rng.standard_normal(n) + 1j * rng.standard_normal(n)
-        repeat = 200 if n <= 10_000 else 20
-        tk = best(lambda: kiv2.fft.fft(x), repeat)
-        ts = best(lambda: scipy.fft.fft(x), repeat)
-        print(f"{n:>9} {tk:11.3e} {ts:11.3e} {tk / ts:7.2f}")
+        repeat = 501 if n <= 10_000 else (101 if n <= 100_000 else 31)
+        tk, ts, r = side_by_side(lambda: kiv2.fft.fft(x), lambda: scipy.fft.fft(x), repeat)
+        print(f"{n:>9} {tk:11.3e} {ts:11.3e} {r:7.2f}")
+
+
+def bench_gamma():
+    import scipy.special
+    print("Gamma: kiv2.special.gamma vs scipy.special.gamma on 1e5 values")
+    print(f"{'arguments':>24} {'kiv2 s':>11} {'scipy s':>11} {'ratio':>7}")
+    rng = np.random.default_rng(0)
+    for label, x in [("uniform in (0, 10)", rng.uniform(0.0, 10.0, 100_000)),
+                     ("uniform in (-10, 10)", rng.uniform(-10.0, 10.0, 100_000)),
+                     ("uniform in (0, 170)", rng.uniform(0.0, 170.0, 100_000))]:
+        tk, ts, r = side_by_side(lambda: kiv2.special.gamma(x),
+                                 lambda: scipy.special.gamma(x), 101)
+        print(f"{label:>24} {tk:11.3e} {ts:11.3e} {r:7.2f}")
 
 
 def solve_pair(name, A, b, rtol, repeat, spilu_options):
@@ -75,7 +108,7 @@ def solve_pair(name, A, b, rtol, repeat, spilu_options):
     xs, infos = sla.bicgstab(A, b, M=Ms, tol=rtol, atol=0)
     rs = np.linalg.norm(b - A @ xs) / np.linalg.norm(b)
     print(f"{name} (n = {n}, rtol = {rtol:g})")
-    print(f"  kiv2 ILU(0) + BiCGSTAB(2): factor {tk_f:.3e} s, solve {tk_s:.3e} s, "
+    print(f"  kiv2 ILU(0) + BiCGSTAB(1): factor {tk_f:.3e} s, solve {tk_s:.3e} s, "
           f"{len(its)} sweeps, info {info}, |r|/|b| {rk:.1e}")
     print(f"  scipy bicgstab, kiv2 ILU:  solve {tks_s:.3e} s, {len(kits)} iterations "
           f"(ratio of solves kiv2/scipy {tk_s / tks_s:.2f})")
@@ -94,8 +127,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--poisson", type=int, default=1000,
                         help="grid side of the 2-D Poisson problem (default 1000: 1e6 unknowns)")
+    parser.add_argument("--only", default="fft,gamma,solve",
+                        help="comma-separated parts to run: fft, gamma, solve (default all)")
     args = parser.parse_args()
-    bench_fft()
+    parts = set(args.only.split(","))
+    if "fft" in parts:
+        bench_fft()
+    if "gamma" in parts:
+        bench_gamma()
+    if "solve" not in parts:
+        return
     A = scipy.io.mmread(os.path.join(MATRICES, "sherman1.mtx")).tocsr()
     solve_pair("sherman1", A, A @ np.ones(A.shape[0]), 1e-8, 5, {})
     A = poisson2d(args.poisson)

@@ -26,4 +26,23 @@ from . import fft, sparse, integrate, roots, special
 
 __all__ = ["Kiv2Error", "echo", "library_path", "fft", "sparse", "integrate", "roots",
            "special"]
-__version__ = "0.1.0"
+
+
+def _version():
+    """CMake's project version: written beside the package when it is installed,
+    read from the source tree's CMakeLists.txt otherwise."""
+    try:
+        from ._version import version
+        return version
+    except ImportError:
+        import os
+        import re
+        top = os.path.join(os.path.dirname(__file__), os.pardir, os.pardir, "CMakeLists.txt")
+        try:
+            with open(top, encoding="utf-8") as f:
+                return re.search(r"project\(kiv2\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+        except (OSError, AttributeError):
+            return "unknown"
+
+
+__version__ = _version()

@@ -2,8 +2,8 @@
 
 Every library call goes through :func:`call`: it holds the lock (the library
 is single-threaded), diverts the print library's text into a list while the
-call runs, keeps the newlines the library writes on the C standard output
-off the user's terminal, and turns a nonzero IFAIL into :class:`Kiv2Error`
+call runs (its newlines through the library's newline hook, so standard
+output is never touched), and turns a nonzero IFAIL into :class:`Kiv2Error`
 where the caller asks for that.
 """
 
@@ -12,6 +12,8 @@ import os
 import re
 import sys
 import threading
+
+import numpy as np
 
 __all__ = ["Kiv2Error", "call", "lib", "library_path", "echo"]
 
@@ -85,6 +87,20 @@ def echo(on=True):
     ----------
     on : bool, optional
         True to show them, False (the default state) to keep them silent.
+
+    Returns
+    -------
+    None
+
+    Raises
+    ------
+    Nothing: any value is taken for its truth.
+
+    Examples
+    --------
+    >>> import kiv2
+    >>> kiv2.echo(True)     # messages of failing calls now also go to sys.stderr
+    >>> kiv2.echo(False)
     """
     _echo[0] = bool(on)
 
@@ -106,46 +122,25 @@ _tarlec.tarlec_set_sink.restype = None
 _tarlec.tarlec_set_sink(_sink_ref, None)
 
 
-class _QuietStdout:
-    """Sends the C library's standard output to /dev/null while a call runs.
-
-    The library writes a newline with putchar after every text it composes,
-    also for errors it reports silently.  Only the C stream is swapped (not
-    file descriptor 1), so Python's own output, and a callback's, is untouched.
-    """
-
-    def __init__(self):
-        self.ok = False
-        try:
-            libc = ctypes.CDLL(None)
-            self.stdout = ctypes.c_void_p.in_dll(libc, "stdout")
-            libc.fopen.restype = ctypes.c_void_p
-            libc.fopen.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
-            libc.fflush.argtypes = [ctypes.c_void_p]
-            self.null = libc.fopen(os.devnull.encode(), b"w")
-            self.fflush = libc.fflush
-            self.ok = bool(self.null)
-        except (OSError, ValueError, AttributeError):
-            self.ok = False
-        self.saved = []
-
-    def enter(self):
-        if self.ok:
-            self.saved.append(self.stdout.value)
-            self.stdout.value = self.null
-
-    def leave(self):
-        if self.ok:
-            self.stdout.value = self.saved.pop()
+# The library's newline after each message goes to the same capture as the
+# message, so the process's standard output is never touched.
+_NEWLINE = ctypes.CFUNCTYPE(None, ctypes.c_void_p)
 
 
-_quiet = _QuietStdout()
+def _newline(_user):
+    pass
+
+
+_newline_ref = _NEWLINE(_newline)
+lib.kiv2_set_newline_hook.argtypes = [_NEWLINE, ctypes.c_void_p]
+lib.kiv2_set_newline_hook.restype = None
+lib.kiv2_set_newline_hook(_newline_ref, None)
 
 _ABNORMAL = re.compile(r"ABNORMAL EXIT from KIV Library routine (\w+)")
 
 
 class Capture:
-    """Context of one library call: lock, message capture, quiet stdout."""
+    """Context of one library call: lock and message capture."""
 
     __slots__ = ("lines",)
 
@@ -153,11 +148,9 @@ class Capture:
         _lock.acquire()
         self.lines = []
         _captures.append(self.lines)
-        _quiet.enter()
         return self
 
     def __exit__(self, *exc):
-        _quiet.leave()
         _captures.pop()
         _lock.release()
         return False
@@ -196,6 +189,20 @@ def int_arg(value, what):
         raise ValueError("kiv2: %s = %d does not fit the library's 32-bit integers"
                          % (what, value))
     return ctypes.byref(ctypes.c_int(value))
+
+
+def count(value, what, low=None, high=INT_MAX):
+    """VALUE as a Python int in [LOW, HIGH]: a TypeError naming WHAT for anything
+    that is not an integer (a float, a bool, a string), a ValueError outside."""
+    if isinstance(value, bool) or not isinstance(value, (int, np.integer)):
+        raise TypeError(f"{what} must be an integer, not {type(value).__name__}")
+    value = int(value)
+    if low is not None and value < low:
+        raise ValueError(f"{what} must be at least {low}, got {value}")
+    if value > high:
+        raise ValueError(f"{what} = {value} is larger than {high}, the largest the library "
+                         f"takes")
+    return value
 
 
 def dbl(value):

@@ -21,6 +21,7 @@ and SciPy falls back to its next backend.
 import ctypes
 import math
 import operator
+import os
 from numbers import Number
 
 import numpy as np
@@ -73,9 +74,16 @@ def _norm_scale(norm, forward, n):
 
 
 def _check_workers(workers):
-    # The library is single-threaded; the argument is checked and not used.
-    if workers is not None and operator.index(workers) == 0:
+    # The library is single-threaded; the argument is checked as SciPy checks
+    # it (negative counts back from the number of CPUs) and not used.
+    if workers is None:
+        return
+    w = operator.index(workers)
+    if w == 0:
         raise ValueError("workers must not be zero")
+    if w < 0 and w + (os.cpu_count() or 1) + 1 <= 0:
+        raise ValueError(f"workers value out of range; got {w}, must not be less than "
+                         f"{-(os.cpu_count() or 1)}")
 
 
 def _check_plan(plan):
@@ -116,7 +124,16 @@ def _shape_and_axes(x, s, axes):
         s = [x.shape[a] for a in axes]
     if any(n < 1 for n in s):
         raise ValueError(f"invalid number of data points ({s}) specified")
+    for n in s:
+        _check_length(n, "s")
     return s, axes
+
+
+def _check_length(n, what):
+    """A transform length the library's 32-bit counts take, before anything is allocated."""
+    if n > _lib.INT_MAX // 2 - 16:
+        raise ValueError(f"{what} = {n} is larger than the library's transforms take "
+                         f"({_lib.INT_MAX // 2 - 16} along an axis)")
 
 
 def _fix_shape(x, shape, axes):
@@ -146,6 +163,7 @@ def _fix_n(x, n, axis):
     n = operator.index(n)
     if n < 1:
         raise ValueError(f"invalid number of data points ({n}) specified")
+    _check_length(n, "n")
     return _fix_shape(x, (n,), (axis,)), axis
 
 
@@ -162,6 +180,39 @@ def _single(x):
 
 # --- the library calls -------------------------------------------------------
 
+# The body of C06PFF, called directly: the host wrapper poisons the whole work
+# array on every call, and the body keeps its tables in the work array between
+# calls of the same length, which the package keeps here (used under the lock).
+_C06PFF_BODY = _lib.lib.C06PFF
+_C06PFF_BODY.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_int,
+                         ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p,
+                         ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_int,
+                         ctypes.c_int]
+_C06PFF_BODY.restype = ctypes.c_int
+_RECORD = ctypes.create_string_buffer(201)
+_works = {}          # (LWORK, direction) -> work array, the most recent few
+_KEPT_MAX = 2**22    # complex elements
+
+
+def _work(lwork, forward):
+    """The kept work array for LWORK and the direction (the tables differ)."""
+    key = (lwork, forward)
+    w = _works.pop(key, None)
+    if w is None:
+        w = np.empty(lwork, np.complex128)
+        # At most four kept, and the older ones only while all fit in 64 MiB.
+        while _works and (len(_works) >= 4 or
+                          sum(v.size for v in _works.values()) + lwork > _KEPT_MAX):
+            _works.pop(next(iter(_works)))
+    _works[key] = w            # the most recent last
+    return w
+
+
+def _address(a):
+    """The address of a writeable, non-empty array's data (cheaper than .ctypes.data)."""
+    return ctypes.addressof(ctypes.c_char.from_buffer(a))
+
+
 def _c2c_axis(a, axis, forward):
     """Transforms the complex128 C-ordered array A along AXIS in place (scale 1/sqrt(n))."""
     n = a.shape[axis]
@@ -170,10 +221,17 @@ def _c2c_axis(a, axis, forward):
     # In the library's column-major view the dimensions come in reverse order.
     nd = np.array(a.shape[::-1], dtype=np.int32)
     lwork = a.size + n + 15
-    work = np.empty(lwork, np.complex128)
-    call("C06PFF", _C06PFF, b"F" if forward else b"B", int_arg(a.ndim, "NDIM"),
-         int_arg(a.ndim - axis, "L"), nd.ctypes.data, int_arg(a.size, "N"), a.ctypes.data,
-         work.ctypes.data, int_arg(lwork, "LWORK"), lens=(1,))
+    if lwork > _lib.INT_MAX:
+        raise ValueError(f"x has {a.size} elements; the library's transforms take at most "
+                         f"{_lib.INT_MAX - n - 15} along an axis of length {n}")
+    with _lib.Capture() as cap:
+        work = _work(lwork, forward)
+        ifail = ctypes.c_int(-1)
+        _C06PFF_BODY(0, b"F" if forward else b"B", a.ndim, a.ndim - axis, _address(nd),
+                     a.size, _address(a), _address(work), lwork, _RECORD,
+                     ctypes.byref(ifail), 1, 200)
+        if ifail.value != 0:
+            raise cap.error("C06PFF", ifail.value)
 
 
 def _rows(x, axis, n, cols, first=0, dtype=np.float64):
@@ -247,15 +305,16 @@ def _c2cn(forward, x, s, axes, norm, workers, plan, one_axis=None):
         if len(axes) == 0:
             return x
         tmp = _fix_shape(tmp, shape, axes)
-    scale = _norm_scale(norm, forward, 1)  # validates norm
-    a = np.array(tmp, dtype=np.complex128, order="C", copy=True)
-    total = 1
-    for n, ax in zip(shape, axes):
-        _c2c_axis(a, ax, forward)
-        total *= n
+    total = math.prod(shape)
     scale = _norm_scale(norm, forward, total) * math.sqrt(total)
+    # The scale comes after the transform, in place: scaling the input in the
+    # copy would save that pass, but rounds differently, and a transform
+    # along several axes must agree with the transforms along each one.
+    a = np.array(tmp, dtype=np.complex128, order="C", copy=True)
+    for ax in axes:
+        _c2c_axis(a, ax, forward)
     if scale != 1.0:
-        a *= scale
+        np.multiply(a, scale, out=a)
     return a.astype(np.complex64) if single else a
 
 
@@ -910,3 +969,135 @@ class _Backend:
 #: The backend object for :func:`scipy.fft.set_backend` and
 #: :func:`scipy.fft.set_global_backend`.
 backend = _Backend()
+
+
+# --- the reference sections of the docstrings the functions above share ------
+
+_PARAMS = {
+    "x": "x : array_like\n    Input array{x_extra}.",
+    "type": "type : {1, 2, 3}, optional\n    Type of the transform (default 2); the "
+            "library has no type 4.",
+    "n": "n : int, optional\n    Length of the transformed axis; the input is cut or "
+         "zero-padded to it{n_extra}.",
+    "s": "s : sequence of ints, optional\n    Lengths of the transformed axes; the input "
+         "is cut or zero-padded to them (-1: keep an axis's length){n_extra}.",
+    "axis": "axis : int, optional\n    Axis over which to compute the transform "
+            "(default last).",
+    "axes": "axes : sequence of ints, optional\n    Axes over which to compute the "
+            "transform (default: the last len(s), or all).",
+    "norm": 'norm : {"backward", "ortho", "forward"}, optional\n    Normalisation mode, '
+            "as in :mod:`scipy.fft`.",
+    "overwrite_x": "overwrite_x : bool, optional\n    Accepted for compatibility; the "
+                   "input is never changed.",
+    "workers": "workers : int, optional\n    Checked as SciPy checks it and otherwise "
+               "unused: the library runs on one thread.",
+    "plan": "plan : None\n    Must be None.",
+    "orthogonalize": "orthogonalize : bool, optional\n    Whether to use the "
+                     'orthogonalised variant (default: when ``norm="ortho"``).',
+}
+
+_RETURNS = {
+    "c": "out : complex ndarray\n    The transform, complex64 for single-precision "
+         "input, else complex128.",
+    "r": "out : ndarray\n    The real result, float32 for single-precision input, else "
+         "float64.",
+    "t": "y : ndarray\n    The transform, in the input's precision.",
+}
+
+_RAISES = """TypeError
+    For a non-integer ``n``, ``s``, ``axis``, ``axes`` or ``workers``, or complex
+    input where real input is required.
+ValueError
+    For a length below 1 or beyond the library's 32-bit counts (checked before
+    anything is allocated), an axis out of range or repeated, an unknown ``norm``,
+    or ``workers`` 0 or out of range.
+NotImplementedError
+    For a ``plan``{more_raises}."""
+
+# name: (result kind, what x is, length remark, an example's input)
+_KINDS = {
+    "ifft": ("c", ", real or complex", "", "[1.0, 2.0, 3.0, 4.0]"),
+    "fft2": ("c", ", real or complex", "", "np.arange(6.0).reshape(2, 3)"),
+    "ifft2": ("c", ", real or complex", "", "np.arange(6.0).reshape(2, 3)"),
+    "fftn": ("c", ", real or complex", "", "np.arange(24.0).reshape(2, 3, 4)"),
+    "ifftn": ("c", ", real or complex", "", "np.arange(24.0).reshape(2, 3, 4)"),
+    "fft": ("c", ", real or complex", "", "[1.0, 2.0, 3.0, 4.0]"),
+    "irfft": ("r", ": a half spectrum", " (default 2 (m - 1) for m input values)",
+              "[10.0, -2 + 2j, -2.0]"),
+    "rfft": ("c", ", real", "", "[1.0, 2.0, 3.0, 4.0]"),
+    "rfft2": ("c", ", real", "", "np.arange(6.0).reshape(2, 3)"),
+    "irfft2": ("r", ": a half spectrum along the last axis", " (the last by default "
+               "2 (m - 1))", "np.arange(6.0).reshape(2, 3)"),
+    "rfftn": ("c", ", real", "", "np.arange(24.0).reshape(2, 3, 4)"),
+    "irfftn": ("r", ": a half spectrum along the last axis", " (the last by default "
+               "2 (m - 1))", "np.arange(24.0).reshape(2, 3, 4)"),
+    "hfft": ("r", ": the first half of a Hermitian-symmetric signal",
+             " (default 2 (m - 1) for m input values)", "[10.0, -2 + 2j, -2.0]"),
+    "ihfft": ("c", ", real", "", "[1.0, 2.0, 3.0, 4.0]"),
+    "hfft2": ("r", ": the first half of a Hermitian-symmetric signal along the last axis",
+              " (the last by default 2 (m - 1))", "np.arange(6.0).reshape(2, 3)"),
+    "ihfft2": ("c", ", real", "", "np.arange(6.0).reshape(2, 3)"),
+    "hfftn": ("r", ": the first half of a Hermitian-symmetric signal along the last axis",
+              " (the last by default 2 (m - 1))", "np.arange(24.0).reshape(2, 3, 4)"),
+    "ihfftn": ("c", ", real", "", "np.arange(24.0).reshape(2, 3, 4)"),
+    "dct": ("t", "; a complex input has its real and imaginary parts transformed apart",
+            "", "[1.0, 2.0, 3.0, 4.0]"),
+    "idct": ("t", "; a complex input has its real and imaginary parts transformed apart",
+             "", "[1.0, 2.0, 3.0, 4.0]"),
+    "dst": ("t", "; a complex input has its real and imaginary parts transformed apart",
+            "", "[1.0, 2.0, 3.0, 4.0]"),
+    "idst": ("t", "; a complex input has its real and imaginary parts transformed apart",
+             "", "[1.0, 2.0, 3.0, 4.0]"),
+    "dctn": ("t", "; a complex input has its real and imaginary parts transformed apart",
+             "", "np.arange(6.0).reshape(2, 3)"),
+    "idctn": ("t", "; a complex input has its real and imaginary parts transformed apart",
+              "", "np.arange(6.0).reshape(2, 3)"),
+    "dstn": ("t", "; a complex input has its real and imaginary parts transformed apart",
+             "", "np.arange(6.0).reshape(2, 3)"),
+    "idstn": ("t", "; a complex input has its real and imaginary parts transformed apart",
+              "", "np.arange(6.0).reshape(2, 3)"),
+}
+
+
+def _complete_docs():
+    """Gives every transform the full sections: its own text where it has one,
+    the shared descriptions above for the rest."""
+    import inspect
+    import textwrap
+    for name, (kind, x_extra, n_extra, example) in _KINDS.items():
+        f = globals()[name]
+        doc = inspect.cleandoc(f.__doc__ or name)
+        parts = {}
+        head, _, rest = doc.partition("\n\n")
+        current = None
+        for line in rest.splitlines():
+            if line in ("Parameters", "Returns", "Raises", "Examples"):
+                current = line
+                parts[current] = []
+            elif current is None:
+                head += "\n" + line
+            elif not (line and set(line) <= {"-"}):
+                parts[current].append(line)
+        if "Parameters" not in parts:
+            lines = [_PARAMS[p].replace("{x_extra}", x_extra).replace("{n_extra}", n_extra)
+                     for p in inspect.signature(f).parameters]
+            parts["Parameters"] = "\n".join(lines).splitlines()
+        if "Returns" not in parts:
+            parts["Returns"] = _RETURNS[kind].splitlines()
+        own = [line for line in parts.get("Raises", []) if line.strip()]
+        more = ", or type 4" if kind == "t" and not own else ""
+        parts["Raises"] = _RAISES.replace("{more_raises}", more).splitlines() + own
+        if "Examples" not in parts:
+            parts["Examples"] = [
+                ">>> import numpy as np, scipy.fft, kiv2",
+                f">>> x = np.asarray({example})",
+                f">>> np.allclose(kiv2.fft.{name}(x), scipy.fft.{name}(x))",
+                "True"]
+        text = head + "\n"
+        for section in ("Parameters", "Returns", "Raises", "Examples"):
+            body = textwrap.dedent("\n".join(parts[section])).strip("\n")
+            text += f"\n{section}\n{'-' * len(section)}\n{body}\n"
+        f.__doc__ = textwrap.indent(text, "    ").lstrip()
+
+
+_complete_docs()

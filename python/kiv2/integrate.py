@@ -5,7 +5,7 @@ from ctypes import byref, c_double, c_int
 
 import numpy as np
 
-from ._lib import Capture, declare, int_arg, dbl
+from ._lib import INT_MAX, Capture, count, declare, int_arg, dbl
 from ._callback import Guard
 
 __all__ = ["ball", "simplex", "BallResult", "SimplexResult"]
@@ -65,6 +65,8 @@ def ball(f, ndim, radius=1.0, *, epsabs=0.0, epsrel=1e-6, method=0, coordinates=
     >>> abs(r.value - 4.18879020478639) < 1e-6
     True
     """
+    ndim = count(ndim, "ndim")
+    method = count(method, "method", low=-INT_MAX)
     icoord = {"cartesian": 0, "polar": 1, "radial": 2}.get(coordinates)
     if icoord is None:
         raise ValueError('coordinates must be "cartesian", "polar" or "radial"')
@@ -125,6 +127,7 @@ def simplex(f, vertices, maxorder=5):
     >>> abs(r.value - 1 / 24) < 1e-14
     True
     """
+    maxord = count(maxorder, "maxorder", low=1)
     v = np.asarray(vertices, dtype=np.float64)
     if v.ndim != 2 or v.shape[0] != v.shape[1] + 1:
         raise ValueError(f"vertices must have shape (ndim + 1, ndim), got {v.shape}")
@@ -133,7 +136,6 @@ def simplex(f, vertices, maxorder=5):
     # Column-major IV1 x IV2: column j holds vertex j; the rest is the routine's.
     vertex = np.zeros((iv2, iv1))
     vertex[:ndim + 1, :ndim] = v
-    maxord = int(maxorder)
     values = np.zeros(max(maxord, 1))
     minord, errest, ifail = c_int(0), c_double(), c_int(-1)
     guard = Guard(f, ndim=True)

@@ -31,9 +31,12 @@ def quartic(coefficients):
 
     Raises
     ------
+    ValueError
+        When a coefficient is NaN or infinite, or there are not 5 of them.
+    TypeError
+        When the coefficients are not numbers.
     Kiv2Error
-        When ``e`` is 0, a coefficient is not finite or overflows, or the
-        iteration fails.
+        When ``e`` is 0, the coefficients overflow, or the iteration fails.
 
     Examples
     --------
@@ -45,6 +48,10 @@ def quartic(coefficients):
     c = np.asarray(coefficients)
     if c.shape != (5,):
         raise ValueError(f"coefficients must be 5 numbers, got shape {c.shape}")
+    if c.dtype.kind not in "biufc":
+        raise TypeError(f"coefficients must be numbers, not an array of dtype {c.dtype}")
+    if not np.all(np.isfinite(c)):
+        raise ValueError("coefficients contain NaN or infinity")
     zr, zi, zerr = np.zeros(4), np.zeros(4), np.zeros(4)
     if np.iscomplexobj(c):
         c = np.array(c, np.complex128)

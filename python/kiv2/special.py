@@ -1,45 +1,99 @@
 """Special functions: the gamma function (S14AAF)."""
 
 import ctypes
+import warnings
 
 import numpy as np
 
-from ._lib import call, declare, dbl
+from ._lib import _lock, lib
 
 __all__ = ["gamma"]
 
-_S14AAF = declare("S14AAF_HOST", 2, restype=ctypes.c_double)
+lib.kiv2_gamma_array.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p,
+                                 ctypes.c_void_p]
+lib.kiv2_gamma_array.restype = ctypes.c_int
+
+_CHUNK = 2**30    # elements per library call (its counts are 32-bit)
 
 
-def gamma(x):
-    """The gamma function, element by element.
+def _real_array(x, what):
+    """X as a float64 array, refusing what NumPy's real ufuncs refuse."""
+    if x is None or isinstance(x, (str, bytes)):
+        raise TypeError(f"{what} must be a real number or an array of them, "
+                        f"not {type(x).__name__}")
+    a = np.asarray(x)
+    if a.dtype.kind not in "biuf":
+        raise TypeError(f"{what} must be a real number or an array of them, "
+                        f"not an array of dtype {a.dtype}")
+    return np.asarray(a, dtype=np.float64, order="C")
+
+
+def gamma(x, ifail=None):
+    """The gamma function, element by element, in one library call.
 
     Parameters
     ----------
-    x : float or array_like
-        Arguments; every one must avoid the library's error cases.
+    x : float or array_like of real numbers
+        Arguments (converted to float64).
+    ifail : ndarray of int32, optional
+        Output array of the shape of ``x``: each element's error number, 0 or
+        the library's IFAIL (1: x > 170, Gamma overflows; 2: x < -170, Gamma
+        underflows; 3: x too close to zero; 4: x a negative integer, a pole).
+        Without it, elements with an error give a ``RuntimeWarning`` naming
+        their count.
 
     Returns
     -------
     float or ndarray
-        Gamma(x), a float for a scalar argument.
+        Gamma(x), a float for a scalar argument.  An element with an error
+        holds the library's value for it (the largest value it returns after
+        IFAIL 1 or 4, zero after 2, +-1/2.23e-308 after 3); NaN gives NaN.
 
     Raises
     ------
-    Kiv2Error
-        For an argument where Gamma overflows (x > 170) or underflows (x < -170),
-        is too close to 0, or is a pole (a negative integer), with the library's
-        message.
+    TypeError
+        For an argument that is not real (None, a string, complex, object).
+    ValueError
+        For an ``ifail`` array that is not int32 of the shape of ``x``.
+
+    Warns
+    -----
+    RuntimeWarning
+        When elements have an error and no ``ifail`` array was given.
 
     Examples
     --------
-    >>> import kiv2
+    >>> import numpy as np, kiv2
     >>> kiv2.special.gamma(5.0)
     24.0
+    >>> codes = np.empty(3, np.int32)
+    >>> kiv2.special.gamma([0.5, -2.0, 4.0], ifail=codes)[2]
+    6.0
+    >>> codes
+    array([0, 4, 0], dtype=int32)
     """
-    a = np.asarray(x, dtype=np.float64)
-    out = np.empty_like(a)
-    flat, res = a.reshape(-1), out.reshape(-1)
-    for i in range(flat.size):
-        res[i] = call("S14AAF", _S14AAF, dbl(flat[i]))
+    a = _real_array(x, "x")
+    if ifail is not None:
+        if not (isinstance(ifail, np.ndarray) and ifail.dtype == np.int32
+                and ifail.shape == a.shape and ifail.flags.c_contiguous
+                and ifail.flags.writeable):
+            raise ValueError(f"ifail must be a writeable C-contiguous int32 array of shape "
+                             f"{a.shape}")
+        codes = ifail
+    else:
+        codes = None
+    out = np.empty(a.shape)
+    xf, yf = a.reshape(-1), out.reshape(-1)
+    cf = None if codes is None else codes.reshape(-1)
+    failed = 0
+    with _lock:
+        for s in range(0, xf.size, _CHUNK):
+            k = min(_CHUNK, xf.size - s)
+            failed += lib.kiv2_gamma_array(
+                k, xf[s:].ctypes.data, yf[s:].ctypes.data,
+                None if cf is None else cf[s:].ctypes.data)
+    if failed and codes is None:
+        warnings.warn(f"kiv2.special.gamma: {failed} element(s) failed (overflow, "
+                      f"underflow, too close to zero or a pole); pass ifail= for the codes",
+                      RuntimeWarning, stacklevel=2)
     return float(out) if out.ndim == 0 else out

@@ -93,3 +93,19 @@ def test_bad_arguments_raise(call, exc):
 def test_empty_batch_of_sequences():
     assert kf.fft(np.ones((0, 4))).shape == (0, 4)
     assert kf.rfft(np.ones((0, 4))).shape == (0, 3)
+
+
+def test_kept_work_arrays_across_lengths_and_directions(monkeypatch):
+    # The package keeps the library's work (and its tables) between calls:
+    # interleaved lengths and directions, and a length past the kept bound,
+    # still give NumPy's transforms.
+    monkeypatch.setattr(kf, "_KEPT_MAX", 4000)      # complex elements
+    rng = np.random.default_rng(11)
+    sizes = [8, 3 * 5 * 7, 1000, 8, 3000, 1000, 3 * 5 * 7]
+    for n in sizes:
+        x = rng.standard_normal(n) + 1j * rng.standard_normal(n)
+        for _ in range(2):
+            np.testing.assert_allclose(kiv2.fft.fft(x), np.fft.fft(x), rtol=1e-10,
+                                       atol=1e-9 * np.sqrt(n))
+            np.testing.assert_allclose(kiv2.fft.ifft(x), np.fft.ifft(x), rtol=1e-10,
+                                       atol=1e-9 / np.sqrt(n))

@@ -69,6 +69,35 @@ def test_gamma():
     np.testing.assert_allclose(kiv2.special.gamma(xs), [math.gamma(x) for x in xs],
                                rtol=1e-13)
     assert kiv2.special.gamma(5.0) == 24.0
-    with pytest.raises(kiv2.Kiv2Error) as e:
-        kiv2.special.gamma(171.0)
-    assert e.value.ifail == 1
+
+
+def test_gamma_of_an_array_reports_each_element():
+    # The failing elements keep the library's values (its largest value after
+    # overflow and at a pole, zero after underflow, 1/2.23e-308 near zero).
+    x = np.array([[0.5, 171.0, -171.5], [0.0, -3.0, np.nan]])
+    codes = np.full(x.shape, -1, np.int32)
+    y = kiv2.special.gamma(x, ifail=codes)
+    np.testing.assert_array_equal(codes, [[0, 1, 2], [3, 4, 0]])
+    assert y[0, 0] == pytest.approx(math.sqrt(math.pi), rel=1e-15)
+    assert y[0, 1] == y[1, 1] == 4.3e304 and y[0, 2] == 0.0
+    assert y[1, 0] == 1.0 / 2.23e-308 and np.isnan(y[1, 2])
+    with pytest.warns(RuntimeWarning, match="4 element"):
+        np.testing.assert_array_equal(kiv2.special.gamma(x)[:, :2], y[:, :2])
+    with pytest.warns(RuntimeWarning, match="1 element"):
+        assert kiv2.special.gamma(-3.0) == 4.3e304
+    assert kiv2.special.gamma(np.array([], np.float32)).shape == (0,)
+
+
+@pytest.mark.parametrize("bad, error", [(None, TypeError), ("3", TypeError),
+                                        (b"3", TypeError), ([1j], TypeError),
+                                        (np.array(["a"]), TypeError),
+                                        (np.array([None]), TypeError)])
+def test_gamma_refuses_what_scipy_refuses(bad, error):
+    with pytest.raises(error, match="x must be a real number"):
+        kiv2.special.gamma(bad)
+
+
+def test_gamma_refuses_an_ifail_array_it_cannot_fill():
+    for codes in (np.zeros(3, np.int64), np.zeros(2, np.int32), [0, 0, 0]):
+        with pytest.raises(ValueError, match="ifail"):
+            kiv2.special.gamma(np.ones(3), ifail=codes)

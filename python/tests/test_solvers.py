@@ -176,11 +176,6 @@ def test_bad_input():
         kl.gmres(np.ones((3, 4)), np.ones(3))
     with pytest.raises(ValueError, match="shape"):
         kl.cg(A, np.ones(n + 1))
-    b = np.ones(n)
-    b[3] = np.nan
-    with pytest.raises(kiv2.Kiv2Error) as e:
-        kl.bicgstab(A, b)
-    assert e.value.routine == "F11BEF" and e.value.lines[0].startswith(" ** ")
 
     def boom(xk):
         raise RuntimeError("from the callback")

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -114,6 +116,62 @@ TEST(Gamma, NanPropagatesWithoutError) {
   int ifail = 0;
   EXPECT_TRUE(std::isnan(gamma(std::numeric_limits<double>::quiet_NaN(), &ifail)));
   EXPECT_EQ(ifail, 0);
+}
+
+TEST(Gamma, ArrayEntryGivesEachElementsValueAndIfailSilently) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> x = {0.5, 200.0, -200.0, 0.0, -3.0, 7.25, nan, -2.5, 1e-300};
+  std::vector<double> y(x.size(), -1.0);
+  std::vector<int> ifails(x.size(), -7);
+  int failed = -1;
+  const std::string out = kivtest::capture_stdout(
+      [&] { failed = kiv2_gamma_array(static_cast<int>(x.size()), x.data(), y.data(), ifails.data()); });
+  EXPECT_EQ(out, "");
+  int expected_failed = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    int ifail = 1;
+    const double one = gamma(x[i], &ifail);
+    EXPECT_EQ(ifails[i], ifail) << x[i];
+    if (std::isnan(one))
+      EXPECT_TRUE(std::isnan(y[i]));
+    else
+      EXPECT_EQ(y[i], one) << x[i];
+    expected_failed += ifail != 0;
+  }
+  EXPECT_EQ(failed, expected_failed);
+  EXPECT_EQ(failed, 4);
+  // In place, no IFAIL array, and nothing done for n < 1.
+  std::vector<double> z = x;
+  EXPECT_EQ(kiv2_gamma_array(static_cast<int>(z.size()), z.data(), z.data(), nullptr), 4);
+  EXPECT_EQ(z[5], y[5]);
+  EXPECT_EQ(kiv2_gamma_array(0, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(kiv2_gamma_array(-5, nullptr, nullptr, nullptr), 0);
+}
+
+TEST(Gamma, ArrayEntryHasTheBitsOfTheScalarRoutine) {
+  // Random arguments over every branch (both signs, all factor counts, near
+  // the poles, tiny and huge), in a length that leaves a partial block.
+  std::mt19937_64 rng(20261213);
+  std::uniform_real_distribution<double> wide(-175.0, 175.0), unit(-1.0, 1.0);
+  std::vector<double> x;
+  for (int i = 0; i < 5003; ++i) {
+    switch (i % 5) {
+      case 0: x.push_back(wide(rng)); break;
+      case 1: x.push_back(std::nearbyint(wide(rng)) + 1e-9 * unit(rng)); break;
+      case 2: x.push_back(10.0 * unit(rng)); break;
+      case 3: x.push_back(1e-17 * unit(rng)); break;
+      default: x.push_back(-std::nearbyint(std::fabs(wide(rng)))); break;
+    }
+  }
+  std::vector<double> y(x.size());
+  std::vector<int> ifails(x.size());
+  kiv2_gamma_array(static_cast<int>(x.size()), x.data(), y.data(), ifails.data());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    int ifail = 1;
+    const double one = gamma(x[i], &ifail);
+    ASSERT_EQ(std::memcmp(&one, &y[i], sizeof one), 0) << x[i] << ": " << one << " " << y[i];
+    ASSERT_EQ(ifails[i], ifail) << x[i];
+  }
 }
 
 TEST(Gamma, MessagesAndRecords) {

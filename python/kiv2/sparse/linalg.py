@@ -8,21 +8,27 @@ arrays, scipy.sparse matrices or LinearOperators.  :func:`ilu` and
 :func:`ichol` return factor objects usable as ``M`` in these solvers or in
 SciPy's; :func:`solve` calls the library's one-call drivers.
 
-Info convention (SciPy's): 0 converged; > 0 not converged, the number of
-iterations done; < 0 breakdown (-10).  Invalid arguments raise
-:class:`kiv2.Kiv2Error` (with the library's message) or ``ValueError``.
+One rule for bad input and failures, across the package: an argument that
+cannot be used (NaN or infinity in b or x0, a wrong type, a keyword the
+method does not take, an option the library rejects) raises ``TypeError``,
+``ValueError`` or :class:`kiv2.Kiv2Error` before or at set-up; a run that
+diverges, breaks down or stops short is a result.  The Krylov solvers return
+it as SciPy's info (0 converged; > 0 not converged after that many
+iterations; -10 breakdown) with the last finite iterate, :func:`solve` as
+the driver's IFAIL in a :class:`SolveResult`.
 """
 
 import ctypes
+import warnings
 from ctypes import byref, c_double, c_int
 
 import numpy as np
 import scipy.sparse as sp
 from scipy.sparse.linalg import LinearOperator, aslinearoperator
 
-from .._lib import Capture, Kiv2Error, call, declare, int_arg, dbl, INT_MAX
+from .._lib import Capture, Kiv2Error, call, count, declare, int_arg, dbl, INT_MAX
 
-__all__ = ["gmres", "cgs", "bicgstab", "tfqmr", "cg", "symmlq", "ilu", "ichol", "solve",
+__all__ = ["gmres", "cgs", "bicgstab", "tfqmr", "cg", "symmlq", "ilu", "ichol", "ic", "solve",
            "ILUFactor", "ICholFactor", "SolveResult"]
 
 # Host wrappers: (addresses, character lengths).
@@ -55,7 +61,7 @@ def _as_operator(A, what="A"):
     else:
         if not sp.issparse(A):
             A = np.asarray(A)
-            if A.ndim != 2:
+            if A.ndim > 2 or A.dtype.kind not in "biufc":
                 raise ValueError(f"{what} must be a square matrix or a LinearOperator")
         op = aslinearoperator(A)
     if len(op.shape) != 2 or op.shape[0] != op.shape[1]:
@@ -86,25 +92,62 @@ def _vector(b, n, dtype, what):
     return np.array(b.reshape(-1), dtype=dtype, copy=True)
 
 
+def _finite_vector(v, what):
+    if not np.all(np.isfinite(v)):
+        raise ValueError(f"{what} contains NaN or infinity")
+    return v
+
+
+def _real_option(value, what, low=None, finite=False):
+    """VALUE as a float, refusing what is not a real number, NaN, below LOW, and
+    (FINITE) an infinity."""
+    if isinstance(value, (str, bytes, bool)) or value is None:
+        raise TypeError(f"{what} must be a real number, not {type(value).__name__}")
+    try:
+        v = float(value)
+    except (TypeError, ValueError):
+        raise TypeError(f"{what} must be a real number, not {type(value).__name__}") from None
+    if finite and not np.isfinite(v):
+        raise ValueError(f"{what} must be finite, got {value!r}")
+    if np.isnan(v) or (low is not None and v < low):
+        raise ValueError(f"{what} must be a number >= {low}, got {value!r}"
+                         if low is not None else f"{what} must not be NaN")
+    return v
+
+
+def _count_option(value, what, low=1):
+    return count(value, what, low)
+
+
 class _Problem:
     """The shared set-up of the Krylov solvers: operators, vectors, tolerance."""
 
-    def __init__(self, A, b, x0, M, rtol, atol, tol):
+    def __init__(self, A, b, x0, M, tol, atol, rtol):
         self.A = _as_operator(A)
         n = self.A.shape[0]
         self.M = _as_operator(M, "M")
         if self.M is not None and self.M.shape != self.A.shape:
             raise ValueError(f"M has shape {self.M.shape}, A has {self.A.shape}")
+        mb = isinstance(x0, str)
+        if mb and x0 != "Mb":
+            raise ValueError(f'x0 must be an array or "Mb", got {x0!r}')
         self.dtype = _kind(self.A, np.asarray(b), self.M,
-                           None if x0 is None else np.asarray(x0))
+                           None if x0 is None or mb else np.asarray(x0))
         self.n = n
-        self.b = _vector(b, n, self.dtype, "b")
-        self.x = (np.zeros(n, self.dtype) if x0 is None
-                  else _vector(x0, n, self.dtype, "x0"))
-        if tol is not None:
-            rtol = tol
-        self.rtol = float(rtol)
-        self.atol = float(atol)
+        self.b = _finite_vector(_vector(b, n, self.dtype, "b"), "b")
+        if x0 is None:
+            self.x = np.zeros(n, self.dtype)
+        elif mb:
+            self.x = self.b.copy()
+            if self.M is not None:
+                _apply(self.M, self.b, self.x, "M")
+            _finite_vector(self.x, 'x0 = "Mb" (M applied to b)')
+        else:
+            self.x = _finite_vector(_vector(x0, n, self.dtype, "x0"), "x0")
+        if rtol is not None:
+            tol = rtol
+        self.rtol = _real_option(tol, "tol", 0.0)
+        self.atol = 0.0 if atol is None else _real_option(atol, "atol", 0.0)
         self.bnrm = float(np.linalg.norm(self.b))
 
 
@@ -122,11 +165,23 @@ def _finish(x, b):
     return x.reshape(b.shape) if b.ndim == 2 else x
 
 
-def _krylov(family, method, prob, maxiter, callback, m, criterion, callback_type="x"):
-    """Runs one reverse-communication solve; returns (x, info, iterations)."""
+class _Run:
+    """Outcome of one reverse-communication solve."""
+
+    __slots__ = ("x", "ifail", "itn", "lhs", "message")
+
+
+def _krylov(family, method, prob, maxitn, m, criterion, on_monitor):
+    """Runs one reverse-communication solve.
+
+    ON_MONITOR(u, itn, residual_norm) is called at each monitoring return (the
+    library's, after every iteration; for RGMRES after every restart cycle but
+    the last).  A failure of the iteration is a result (IFAIL 2, 4, 5, 6 or 7,
+    X its last finite iterate); only a rejected argument raises.
+    """
     n, complex_ = prob.n, prob.dtype == np.complex128
-    if prob.bnrm == 0.0 and np.isfinite(prob.bnrm):
-        return np.zeros(n, prob.dtype), 0, 0
+    run = _Run()
+    run.message = ""
     if family == "B":
         setup, iterate, monitor = ("F11BRF", "F11BSF", "F11BTF") if complex_ else \
             ("F11BDF", "F11BEF", "F11BFF")
@@ -144,11 +199,7 @@ def _krylov(family, method, prob, maxiter, callback, m, criterion, callback_type
     else:
         raise ValueError('criterion must be "scipy" or "backward"')
     precon = b"P" if prob.M is not None else b"N"
-    maxitn = int(maxiter)
-    if maxitn < 1:
-        raise ValueError("maxiter must be at least 1")
     maxitn = min(maxitn, INT_MAX)
-    monit = 1 if callback is not None else 0
     wtype = np.complex128 if complex_ else np.float64
     lwreq = c_int(0)
 
@@ -156,20 +207,21 @@ def _krylov(family, method, prob, maxiter, callback, m, criterion, callback_type
         if family == "B":
             call(setup, _F[setup], b"%-8s" % method.encode(), precon, norm, b"N",
                  int_arg(1, "ITERM"), int_arg(n, "N"), int_arg(m, "M"), dbl(tol),
-                 int_arg(maxitn, "MAXITN"), dbl(anorm), dbl(0.0), int_arg(monit, "MONIT"),
+                 int_arg(maxitn, "MAXITN"), dbl(anorm), dbl(0.0), int_arg(1, "MONIT"),
                  byref(lwreq), _p(work), int_arg(work.size, "LWORK"),
                  lens=(8, 1, 1, 1))
         else:
             call(setup, _F[setup], b"%-6s" % method.encode(), precon, b"N", norm, b"N",
                  int_arg(1, "ITERM"), int_arg(n, "N"), dbl(tol), int_arg(maxitn, "MAXITN"),
                  dbl(anorm), dbl(0.0), dbl(0.0), int_arg(1, "MAXITS"),
-                 int_arg(monit, "MONIT"), byref(lwreq), _p(work),
+                 int_arg(1, "MONIT"), byref(lwreq), _p(work),
                  int_arg(work.size, "LWORK"), lens=(6, 1, 1, 1, 1))
 
     do_setup(np.empty(state, wtype))          # learns LWREQ
     work = np.empty(lwreq.value, wtype)
     do_setup(work)
     u, v = prob.x, prob.b.copy()
+    good = u.copy()                           # the last finite iterate seen
     wgt = np.zeros(n)
     irevcm, ifail, lwork = c_int(0), c_int(-1), c_int(work.size)
     fn = _F[iterate]
@@ -186,26 +238,24 @@ def _krylov(family, method, prob, maxiter, callback, m, criterion, callback_type
         elif request == 2:
             _apply(M, u, v, "M")
         elif request == 3:
-            if callback_type == "pr_norm":
-                itn, lhs = _monitor(monitor, work)
-                callback(lhs)
-            else:
-                callback(u.copy())
+            itn, lhs = _monitor(monitor, work)
+            if np.all(np.isfinite(u)):
+                good[:] = u
+            on_monitor(u, itn, lhs)
         elif request == 4:
             break
         else:
             raise cap.error(iterate, ifail.value)
     code = ifail.value
-    itn, _ = _monitor(monitor, work)
-    if code == 0:
-        return u, 0, itn
-    if code in (2, 4, 5):
-        return u, max(itn, 1), itn
-    if code in (6, 7):
-        if not (np.all(np.isfinite(prob.b)) and np.all(np.isfinite(prob.x))):
-            raise cap.error(iterate, code)
-        return u, _BREAKDOWN, itn
-    raise cap.error(iterate, code)
+    if code not in (0, 2, 4, 5, 6, 7):
+        raise cap.error(iterate, code)
+    run.ifail = code
+    run.message = "\n".join(cap.lines) if code else ""
+    run.itn, run.lhs = _monitor(monitor, work)
+    if np.all(np.isfinite(u)):
+        good = u
+    run.x = good
+    return run
 
 
 def _monitor(routine, work):
@@ -217,97 +267,230 @@ def _monitor(routine, work):
     return itn.value, lhs.value
 
 
-_SOLVER_DOC = """{summary}
+_BREAKDOWN_CODES = (6, 7)
 
+
+def _info(run, maxiter, done):
+    """SciPy's info: 0 converged, DONE (> 0) iterations without convergence, -10 breakdown."""
+    if run.ifail == 0:
+        return 0
+    if run.ifail in _BREAKDOWN_CODES:
+        return _BREAKDOWN
+    return maxiter if run.ifail == 5 else max(done, 1)
+
+
+def _solve_one(family, method, A, b, x0, tol, maxiter, M, callback, atol, rtol, criterion,
+               m=1, show=None):
+    """CG, SYMMLQ, CGS, BiCGSTAB(l), TFQMR: one callback per iteration, the last included."""
+    prob = _Problem(A, b, x0, M, tol, atol, rtol)
+    maxiter = 10 * prob.n if maxiter is None else _count_option(maxiter, "maxiter")
+    if callback is not None and not callable(callback):
+        raise TypeError("callback must be callable")
+    b_in = np.asarray(b)
+    if prob.bnrm == 0.0:
+        return _finish(np.zeros(prob.n, prob.dtype), b_in), 0
+    seen = [0]
+
+    def on_monitor(u, itn, _lhs):
+        if callback is not None and itn > seen[0]:
+            seen[0] = itn
+            callback(u.copy())
+
+    run = _krylov(family, method, prob, maxiter, m, criterion, on_monitor)
+    if callback is not None and run.itn > seen[0]:
+        callback(run.x.copy())
+    info = _info(run, maxiter, run.itn)
+    if show is not None:
+        if info == 0:
+            print(f"{show}: Linear solve converged due to reach TOL iterations {run.itn}")
+        else:
+            print(f"{show}: Linear solve not converged due to reach MAXIT iterations "
+                  f"{run.itn}")
+    return _finish(run.x, b_in), info
+
+
+_COMMON_DOC = """
     Parameters
     ----------
     A : ndarray, sparse matrix or LinearOperator
-        The {n}x{n} system matrix{extra_a}; float64 or complex128 (other dtypes are
+        The n x n system matrix{extra_a}; float64 or complex128 (other dtypes are
         converted).
     b : ndarray
-        Right-hand side, shape (n,) or (n, 1).
-    x0 : ndarray, optional
-        Starting guess (default zero).
-    rtol, atol : float, optional
-        Stopping test ``||b - A x|| <= max(rtol * ||b||, atol)`` (2-norms), as SciPy's.
+        Right-hand side, shape (n,) or (n, 1); finite.
+    x0 : ndarray or "Mb", optional
+        Starting guess (default zero; "Mb": the preconditioner applied to b); finite.
     tol : float, optional
-        Old name of ``rtol``.
+        Relative tolerance (SciPy's ``rtol``; 1e-5).
     maxiter : int, optional
         Iteration limit (default ``10 * n``){maxiter_extra}.
     M : ndarray, sparse matrix or LinearOperator, optional
         Preconditioner: an approximation of the inverse of A (for example an
         :func:`ilu` or :func:`ichol` factor){m_extra}.
     callback : callable, optional
-        Called as ``callback(xk)`` with the current iterate{cb_extra}.
+        {cb}
+    atol : float, optional
+        Absolute tolerance: the run stops when
+        ``||b - A x|| <= max(tol * ||b||, atol)`` (2-norms).  The default (None)
+        is 0, which is SciPy 1.10's legacy meaning for every solver but gmres.
+    rtol : float, optional
+        Newer name of ``tol``; wins over it when given.
     criterion : {{"scipy", "backward"}}, optional
         ``"scipy"`` (default) the test above; ``"backward"`` the library's own,
-        ``||r||_inf <= rtol (||b||_inf + ||A||_inf ||x||_inf)`` with ||A|| estimated.
+        ``||r||_inf <= tol (||b||_inf + ||A||_inf ||x||_inf)`` with ||A|| estimated.
 {more}
     Returns
     -------
     x : ndarray
-        The last iterate.
+        The solution, or on failure the last finite iterate.
     info : int
-        0 converged; > 0 not converged after that many iterations; < 0 breakdown.
+        0 converged; > 0 not converged: the iteration limit or the accuracy
+        limit the library detects stopped the run after that many iterations{info_extra};
+        -10 breakdown (a division by a quantity the method needs nonzero{pd}).
 
     Raises
     ------
-    Kiv2Error
-        When the library rejects an argument (its message is the text).
+    TypeError
+        For a keyword the method does not take, or an option of the wrong type.
     ValueError
-        For shapes that do not match, or an operator returning the wrong shape.
+        For shapes that do not match, NaN or infinity in ``b`` or ``x0``, a
+        negative tolerance, ``maxiter`` below 1, or an operator returning the
+        wrong shape.
+    Kiv2Error
+        When the library rejects an option (its message is the text).
 """
 
 
-def _solver(family, method, summary, extra_a="", more="", m_extra="",
-            maxiter_extra="", cb_extra=""):
-    def solver(A, b, x0=None, *, rtol=1e-5, atol=0.0, tol=None, maxiter=None, M=None,
-               callback=None, criterion="scipy", restart=None, ell=2,
-               callback_type=None):
-        prob = _Problem(A, b, x0, M, rtol, atol, tol)
-        n = prob.n
-        m = 1
-        if maxiter is None:
-            maxiter = 10 * n
-        if method == "RGMRES":
-            m = min(20 if restart is None else int(restart), n)
-            maxiter = int(maxiter) * m
-        elif method == "BICGSTAB":
-            m = min(int(ell), n)
-        x, info, _ = _krylov(family, method, prob, maxiter, callback, m, criterion,
-                             callback_type or "x")
-        return _finish(x, np.asarray(b)), info
-
-    solver.__doc__ = _SOLVER_DOC.format(summary=summary, n="n", extra_a=extra_a, more=more,
-                                        m_extra=m_extra, maxiter_extra=maxiter_extra,
-                                        cb_extra=cb_extra)
-    return solver
+def _doc(summary, example, extra_a="", maxiter_extra="", m_extra="",
+         cb="Called as ``callback(xk)`` after every iteration, the last included, with "
+            "a copy of the iterate.", more="", info_extra="", pd=""):
+    return summary + "\n" + _COMMON_DOC.format(
+        extra_a=extra_a, maxiter_extra=maxiter_extra, m_extra=m_extra, cb=cb, more=more,
+        info_extra=info_extra, pd=pd) + """
+    Examples
+    --------
+    >>> import numpy as np
+    >>> from kiv2.sparse.linalg import {name}
+    >>> A = np.array([[4.0, 1.0, 0.0], [1.0, 4.0, 1.0], [0.0, 1.0, 4.0]])
+    >>> x, info = {name}(A, np.ones(3), atol=1e-12)
+    >>> info, np.allclose(A @ x, 1.0)
+    (0, True)
+""".format(name=example)
 
 
-gmres = _solver("B", "RGMRES", "Restarted GMRES (the library's RGMRES).",
-                maxiter_extra=", counted in restart cycles as in SciPy",
-                cb_extra=" after each restart cycle; with ``callback_type='pr_norm'`` the "
-                         "cycle's residual norm instead",
-                more="    restart : int, optional\n        Restart length (default 20; "
-                     "the library allows up to 50).\n")
-gmres.__name__ = "gmres"
-cgs = _solver("B", "CGS", "Conjugate gradient squared.")
-cgs.__name__ = "cgs"
-bicgstab = _solver("B", "BICGSTAB", "BiCGSTAB(l); l = 2 by default (``ell``).",
-                   cb_extra=" after each sweep of l steps",
-                   more="    ell : int, optional\n        The order l of BiCGSTAB(l), 1 to "
-                        "10 (default 2).\n")
-bicgstab.__name__ = "bicgstab"
-tfqmr = _solver("B", "TFQMR", "Transpose-free QMR.")
-tfqmr.__name__ = "tfqmr"
-cg = _solver("G", "CG", "Conjugate gradients for a symmetric (Hermitian) positive-definite A.",
-             extra_a=", symmetric (Hermitian) positive definite",
-             m_extra="; symmetric positive definite")
-cg.__name__ = "cg"
-symmlq = _solver("G", "SYMMLQ", "SYMMLQ for a symmetric (Hermitian), possibly indefinite A.",
-                 extra_a=", symmetric (Hermitian)",
-                 m_extra="; symmetric positive definite")
-symmlq.__name__ = "symmlq"
+def cg(A, b, x0=None, tol=1e-5, maxiter=None, M=None, callback=None, atol=None, *,
+       rtol=None, criterion="scipy"):
+    return _solve_one("G", "CG", A, b, x0, tol, maxiter, M, callback, atol, rtol, criterion)
+
+
+def symmlq(A, b, x0=None, tol=1e-5, maxiter=None, M=None, callback=None, atol=None, *,
+           rtol=None, criterion="scipy"):
+    return _solve_one("G", "SYMMLQ", A, b, x0, tol, maxiter, M, callback, atol, rtol,
+                      criterion)
+
+
+def cgs(A, b, x0=None, tol=1e-5, maxiter=None, M=None, callback=None, atol=None, *,
+        rtol=None, criterion="scipy"):
+    return _solve_one("B", "CGS", A, b, x0, tol, maxiter, M, callback, atol, rtol, criterion)
+
+
+def bicgstab(A, b, x0=None, tol=1e-5, maxiter=None, M=None, callback=None, atol=None, *,
+             rtol=None, criterion="scipy", ell=1):
+    ell = _count_option(ell, "ell")
+    return _solve_one("B", "BICGSTAB", A, b, x0, tol, maxiter, M, callback, atol, rtol,
+                      criterion, m=ell)
+
+
+def tfqmr(A, b, x0=None, tol=1e-5, maxiter=None, M=None, callback=None, atol=None,
+          show=False, *, rtol=None, criterion="scipy"):
+    return _solve_one("B", "TFQMR", A, b, x0, tol, maxiter, M, callback, atol, rtol,
+                      criterion, show="TFQMR" if show else None)
+
+
+_CALLBACK_TYPES = ("x", "pr_norm", "legacy")
+
+
+def gmres(A, b, x0=None, tol=1e-5, restart=None, maxiter=None, M=None, callback=None,
+          restrt=None, atol=None, callback_type=None, *, rtol=None, criterion="scipy"):
+    if restrt is not None:
+        warnings.warn("'gmres' keyword argument 'restrt' is deprecated in favor of "
+                      "'restart' and will be removed in SciPy 1.12.0.", DeprecationWarning,
+                      stacklevel=2)
+        if restart is not None:
+            raise ValueError("Cannot specify both restart and restrt keywords. "
+                             "Preferably use 'restart' only.")
+        restart = restrt
+    if callback_type is not None and callback_type not in _CALLBACK_TYPES:
+        raise ValueError(f"Unknown callback_type: {callback_type!r}")
+    restart = 20 if restart is None else _count_option(restart, "restart")
+    if callback is not None and not callable(callback):
+        raise TypeError("callback must be callable")
+    prob = _Problem(A, b, x0, M, tol, atol, rtol)
+    n = prob.n
+    maxiter = 10 * n if maxiter is None else _count_option(maxiter, "maxiter")
+    m = min(restart, n)
+    b_in = np.asarray(b)
+    if prob.bnrm == 0.0:
+        return _finish(np.zeros(n, prob.dtype), b_in), 0
+    kind = "none" if callback is None else callback_type or "legacy"
+    # maxiter counts restart cycles, except for a legacy callback (SciPy 1.10):
+    # inner iterations.
+    inner = maxiter if kind == "legacy" else maxiter * m
+    seen = [0]
+
+    def report(u, lhs):
+        if kind == "x":
+            callback(u.copy())
+        elif kind != "none":
+            callback(float(lhs) / prob.bnrm)
+
+    def on_monitor(u, itn, lhs):
+        if itn > seen[0]:
+            seen[0] = itn
+            report(u, lhs)
+
+    run = _krylov("B", "RGMRES", prob, min(inner, INT_MAX), m, criterion, on_monitor)
+    if run.itn > seen[0]:           # the last cycle, which the library does not monitor
+        report(run.x, run.lhs)
+    if kind == "x" and run.ifail != 0:
+        callback(run.x.copy())      # and the final iterate, as SciPy does
+    done = run.itn if kind == "legacy" else -(-run.itn // m)
+    return _finish(run.x, b_in), _info(run, maxiter, done)
+
+
+cg.__doc__ = _doc(
+    "Conjugate gradients for a symmetric (Hermitian) positive-definite A.", "cg",
+    extra_a=", symmetric (Hermitian) positive definite", m_extra="; symmetric positive "
+    "definite", pd=", or A or M found not positive definite")
+symmlq.__doc__ = _doc(
+    "SYMMLQ for a symmetric (Hermitian), possibly indefinite A.", "symmlq",
+    extra_a=", symmetric (Hermitian)", m_extra="; symmetric positive definite",
+    pd=", or M found not positive definite")
+cgs.__doc__ = _doc("Conjugate gradient squared.", "cgs")
+bicgstab.__doc__ = _doc(
+    "BiCGSTAB(l); l = 1 (SciPy's BiCGSTAB) by default.", "bicgstab",
+    cb="Called as ``callback(xk)`` after every sweep of l steps (every iteration "
+       "for l = 1), the last included, with a copy of the iterate.",
+    more="    ell : int, optional\n        The order l of BiCGSTAB(l), 1 to 10 "
+         "(default 1).\n")
+tfqmr.__doc__ = _doc(
+    "Transpose-free QMR.", "tfqmr",
+    more="    show : bool, optional\n        Print one line at the end: converged or "
+         "not, and the iterations.\n")
+gmres.__doc__ = _doc(
+    "Restarted GMRES (the library's RGMRES).", "gmres",
+    maxiter_extra=", counted in restart cycles, or in inner iterations with a "
+    "``callback_type='legacy'`` callback (SciPy 1.10's rule)",
+    cb="Called as ``callback_type`` says: ``'x'``: ``callback(xk)`` after every restart "
+       "cycle that does not converge and once more with the final x; ``'pr_norm'`` and "
+       "``'legacy'`` (the default when a callback is given): ``callback(r)`` with the "
+       "relative residual norm ``||b - A x|| / ||b||`` after every restart cycle, the "
+       "last included.  The library monitors once per cycle, so SciPy's callbacks per "
+       "inner iteration, and its preconditioned residual, are not available.",
+    more="    restart : int, optional\n        Restart length (default 20, at most n; "
+         "the library allows up to 50).\n    restrt : int, optional\n        Deprecated "
+         "name of ``restart``.\n    callback_type : {'x', 'pr_norm', 'legacy'}, optional\n"
+         "        What the callback receives, above.\n",
+    info_extra=" (restart cycles, or inner iterations with a legacy callback)")
 
 
 # --- coordinate storage ----------------------------------------------------------------
@@ -594,6 +777,7 @@ def ichol(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0,
     >>> np.allclose(A @ L.solve([1.0, 2.0]), [1.0, 2.0])
     True
     """
+    shift = _real_option(shift, "shift", finite=True)
     a, irow, icol, dtype, n = _coordinates(A, lower=True)
     nnz = a.size
     lfill, dtol = _fill_args(fill, drop_tol)
@@ -620,6 +804,16 @@ def ichol(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0,
 
     A_, I_, J_ = _factor_in_growing_arrays(name, a, irow, icol, dtype, n, factorise)
     return ICholFactor(n, dtype, A_, I_, J_, ipiv, istr, nnzfac.value, npvmod.value)
+
+
+def ic(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0, perm=None):
+    return ichol(A, fill, drop_tol, ordering, mic, shift, perm)
+
+
+ic.__doc__ = ichol.__doc__.replace(
+    "Incomplete Cholesky factorisation of a symmetric (Hermitian) matrix.",
+    "Incomplete Cholesky factorisation: :func:`ichol` under kivhost's name ``ic``.").replace(
+    "kiv2.sparse.linalg.ichol(A)", "kiv2.sparse.linalg.ic(A)")
 
 
 # --- one-call drivers ------------------------------------------------------------------
@@ -689,14 +883,15 @@ def _solve_hermitian(A, b, meth, precon, x0, tol, maxitn, omega, fill, drop_tol,
     a, irow, icol, dtype, n = _coordinates(A, lower=True)
     real = dtype == np.float64 and not np.iscomplexobj(np.asarray(b))
     a = a.astype(np.complex128)
-    bb = _vector(b, n, np.complex128, "b")
-    x = np.zeros(n, np.complex128) if x0 is None else _vector(x0, n, np.complex128, "x0")
+    bb = _finite_vector(_vector(b, n, np.complex128, "b"), "b")
+    x = (np.zeros(n, np.complex128) if x0 is None
+         else _finite_vector(_vector(x0, n, np.complex128, "x0"), "x0"))
     nnz = a.size
     lwork = (6 if meth == "CG" else 7) * n + 120
     work = np.zeros(lwork, np.complex128)
     resnrm, nits = c_double(), c_int()
     mname = b"%-6s" % meth.encode()
-    if isinstance(precon, ICholFactor) or precon == "ichol":
+    if isinstance(precon, ICholFactor) or precon in ("ichol", "ic"):
         fac = precon if isinstance(precon, ICholFactor) else ichol(
             sp.csr_matrix(A).astype(np.complex128), fill=fill, drop_tol=drop_tol,
             ordering=ordering, mic=mic, shift=shift)
@@ -711,8 +906,8 @@ def _solve_hermitian(A, b, meth, precon, x0, tol, maxitn, omega, fill, drop_tol,
     else:
         letters = {"none": b"N", "jacobi": b"J", "ssor": b"S"}
         if precon not in letters:
-            raise ValueError('precon must be "ichol", "none", "jacobi", "ssor" or an '
-                             'ICholFactor for CG and SYMMLQ')
+            raise ValueError('precon must be "ic" (or "ichol"), "none", "jacobi", "ssor" or '
+                             'an ICholFactor for CG and SYMMLQ')
         dinv = np.zeros(n)
         iwork = np.zeros(n + 1, np.int32)
         name = "F11JSF"
@@ -742,7 +937,7 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
         Krylov method (default "gmres", the library's RGMRES).  CG and SYMMLQ
         run the Hermitian drivers and read only the lower triangle of A; a
         real symmetric A is solved as a complex Hermitian one.
-    precon : {"ilu", "ichol", "none", "jacobi", "ssor"}, ILUFactor or ICholFactor, optional
+    precon : {"ilu", "ic", "ichol", "none", "jacobi", "ssor"}, ILUFactor or ICholFactor, optional
         Preconditioner: an incomplete LU factor for the nonsymmetric methods
         (made here with ``fill``, ``drop_tol``, ``pivot`` and ``milu``, or given;
         the default), an incomplete Cholesky factor for CG and SYMMLQ (made with
@@ -768,6 +963,9 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
 
     Raises
     ------
+    ValueError
+        For NaN or infinity in ``b`` or ``x0``, shapes that do not match, or an
+        unknown method or preconditioner (the same rule as the Krylov solvers).
     Kiv2Error
         For arguments the library rejects (IFAIL 1 to 3) and internal failures.
 
@@ -782,8 +980,9 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
     key = method.lower() if isinstance(method, str) else None
     if key in _HERMITIAN:
         n = sp.csr_matrix(A).shape[0]
-        return _solve_hermitian(A, b, _HERMITIAN[key], "ichol" if precon is None else precon,
-                                x0, tol, 10 * n if maxiter is None else int(maxiter), omega,
+        return _solve_hermitian(A, b, _HERMITIAN[key], "ic" if precon is None else precon,
+                                x0, tol, 10 * n if maxiter is None else
+                                _count_option(maxiter, "maxiter"), omega,
                                 fill, drop_tol, ordering, mic, shift)
     if key not in _METHODS:
         raise ValueError(f"method must be one of {sorted(_METHODS) + sorted(_HERMITIAN)}")
@@ -795,9 +994,9 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
     if np.iscomplexobj(b):
         dtype = np.complex128
         a = a.astype(dtype)
-    b = _vector(b, n, dtype, "b")
-    x = np.zeros(n, dtype) if x0 is None else _vector(x0, n, dtype, "x0")
-    maxitn = 10 * n if maxiter is None else int(maxiter)
+    b = _finite_vector(_vector(b, n, dtype, "b"), "b")
+    x = np.zeros(n, dtype) if x0 is None else _finite_vector(_vector(x0, n, dtype, "x0"), "x0")
+    maxitn = 10 * n if maxiter is None else _count_option(maxiter, "maxiter")
     if m is None:
         m = min(20, n) if meth == "RGMRES" else min(2, n)
     nnz = a.size
