@@ -51,10 +51,10 @@ def register():
     lib = ctypes.CDLL(plugin_path, mode=ctypes.RTLD_GLOBAL)
     # The package's own capture of the library's text stays in place after
     # the plug-in's calls.
-    lib.KIV2PetscSetOutput.argtypes = [_lib._SINK, ctypes.c_void_p, ctypes.c_void_p,
+    lib.KIV2PetscSetOutput.argtypes = [_lib._SINK, ctypes.c_void_p, _lib._NEWLINE,
                                        ctypes.c_void_p]
     lib.KIV2PetscSetOutput.restype = None
-    lib.KIV2PetscSetOutput(_lib._sink_ref, None, None, None)
+    lib.KIV2PetscSetOutput(_lib._sink_ref, None, _lib._newline_ref, None)
     lib.KIV2PetscRegisterAll.restype = ctypes.c_int
     err = lib.KIV2PetscRegisterAll()
     if err:
