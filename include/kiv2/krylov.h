@@ -147,7 +147,11 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
  *   reasonable one may have been
  * - 3: no successful F11BDF before, or the state block of WORK was changed between calls: the block
  *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
+ *   the whole WORK to another array carries on); also at the end, when the copy of b kept
+ *   after the block, or the iterate while the caller formed its product, was changed
+ *   between calls (U then holds the iterate, V is no residual). The method's other
+ *   vectors after the block are not checked: a change to them changes the iterate, but V
+ *   is still formed as b - A U.
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
  * - 6: the method broke down, one of its scalars left the range of doubles, or STPLHS or
@@ -446,7 +450,11 @@ KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /
  *   reasonable one may have been
  * - 3: no successful F11GDF before, or WORK(1..120) was changed between calls: the block
  *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
+ *   the whole WORK to another array carries on); also at the end, when the copy of b kept
+ *   after the block, or the iterate while the caller formed its product, was changed
+ *   between calls (U then holds the iterate, V is no residual). The method's other
+ *   vectors after the block are not checked: a change to them changes the iterate, but V
+ *   is still formed as b - A U.
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
  * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for

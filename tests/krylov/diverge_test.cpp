@@ -85,14 +85,14 @@ void expect_honest_end(const Operators<T>& p, const std::vector<T>& u, const std
 // return IFAIL 0, the last a failure of the iteration itself.
 template <class T>
 int run_general(const Operators<T>& p, const std::string& method, char precon, char norm,
-                 double anorm) {
+                double anorm, int m = 0) {
   using A = Api<T>;
   const int n = p.a.n;
   Options o;
   o.method = method;
   o.precon = precon;
   o.norm = norm;
-  o.m = method == "RGMRES" ? 4 : 2;
+  o.m = m > 0 ? m : method == "RGMRES" ? 4 : 2;
   o.maxitn = 200;
   o.anorm = anorm;
   int lwreq = 0, ifail = 1;
@@ -213,6 +213,39 @@ void nonfinite_norms() {
 TEST(Diverge, NonfiniteNormsAreRefusedAtSetUp) {
   nonfinite_norms<double>();
   nonfinite_norms<Complex>();
+}
+
+}  // namespace
+}  // namespace krylovtest
+
+namespace krylovtest {
+namespace {
+
+// A and b scaled into the subnormal range: every method ends with a finite
+// U and V = b - A U, whatever its order, norm and preconditioning.
+template <class T>
+void subnormal_problem() {
+  Operators<T> p{convection_diffusion<T>(5, 0.5), {}, {}, {}};
+  const int n = p.a.n;
+  for (T& e : p.a.val) e *= 1e-310;
+  for (int i = 0; i < n; ++i) {
+    p.b.push_back(T(1e-310 * std::sin(1.0 + i)));
+    p.minv.push_back(T(1.0) / p.a.diagonal(i));
+  }
+  p.x0.assign(n, T(0.0));
+  for (char precon : {'N', 'P'})
+    for (char norm : {'1', 'I'})
+      for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"})
+        for (int l = 1; l <= (std::string(method) == "BICGSTAB" ? 5 : 1); ++l) {
+          SCOPED_TRACE(std::string(method) + " l " + std::to_string(l) + " " + precon + " " +
+                       norm);
+          run_general(p, method, precon, norm, 0.0, l);
+        }
+}
+
+TEST(Diverge, SubnormalProblemsEndHonestly) {
+  subnormal_problem<double>();
+  subnormal_problem<Complex>();
 }
 
 }  // namespace
