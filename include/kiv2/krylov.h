@@ -82,8 +82,8 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  *   2), -5 ITERM (or 2 with TFQMR or a norm other than 2), -6 N (also when the
  *   workspace LWREQ would not fit an int), -7 M, -8 TOL >= 1, -9
  *   MAXITN, -10 ANORM not finite, or <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX not
- *   finite, or <= 0 with ITERM = 2 and CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK shorter than the state block. A failed
- *   set-up leaves WORK unusable for F11BEF.
+ *   finite, or <= 0 with ITERM = 2 and CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK
+ *   shorter than the state block. A failed set-up leaves WORK unusable for F11BEF.
  * @par Workspace
  * WORK: LWREQ elements, with s the state block's length (100; 120 complex): RGMRES: s +
  * N(M+3) + M(M+5) + 1; CGS: s + 7N; BICGSTAB: s + (2N+M)(M+2), plus N when ITERM = 2 or
