@@ -30,12 +30,12 @@ void Scalars<T>::store(T* work) const {
 
 namespace {
 
-// One word of the block as hashed: -0 as 0, since a host that keeps WORK in
-// its own numbers may lose the sign of a zero.
+// One word as hashed: -0 as 0 and every NaN as one, since a host that keeps
+// WORK in its own numbers may lose the sign of a zero or a NaN's payload.
 inline std::uint64_t word(double d) {
   std::uint64_t bits;
   std::memcpy(&bits, &d, sizeof bits);
-  return d == 0.0 ? 0 : bits;
+  return d == 0.0 ? 0 : d != d ? 0x7ff8000000000000ull : bits;
 }
 
 // Words [FIRST, LAST) into four lanes, word k into lane k % 4.  Each step
