@@ -216,7 +216,11 @@ class Bicgstab final : public Solver<T> {
     scale_product();
     T* next = uu(j_ + 1);
     const T sigma = copy_dot(n, v, shadow_, next);
-    if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma)) return kStepBreakdown;
+    // alpha and its share of x in the caller's scale must both be finite
+    // (with an operator far below 1 the latter is the larger).
+    if (sigma == T(0.0) || !finite(sigma) || !finite(rho_ / sigma) ||
+        !finite(rho_ / sigma * x_factor()))
+      return kStepBreakdown;
     alpha_ = rho_ / sigma;
     for (int i = 0; i < j_; ++i) axpy(n, -alpha_, uu(i + 1), r(i));
     // r_j -= alpha u_{j+1}, the iterate's (or z's) share alpha u_0, and r_j
@@ -263,7 +267,8 @@ class Bicgstab final : public Solver<T> {
     }
     // Coefficients that are not finite must not reach x.
     for (int i = 0; i < L; ++i)
-      if (!finite(g_[i]) || !finite(gp_[i])) return kStepBreakdown;
+      if (!finite(g_[i]) || !finite(gp_[i]) || !finite(g_[i] * xf) || !finite(gp_[i] * xf))
+        return kStepBreakdown;
     const T omega = L > 0 && !truncated ? g_[L - 1] : T(0.0);
     if (!finite(-omega * rho_)) return kStepBreakdown;
     omega_ = omega;

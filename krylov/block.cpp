@@ -28,25 +28,55 @@ void Scalars<T>::store(T* work) const {
   for (int k = 0; k < layout.logs; ++k) work[ni + nr + k] = logs[k] ? 2.0 : 0.0;
 }
 
+namespace {
+
+// One word as hashed: -0 as 0 and every NaN as one, since a host that keeps
+// WORK in its own numbers may lose the sign of a zero or a NaN's payload.
+inline std::uint64_t word(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  return d == 0.0 ? 0 : d != d ? 0x7ff8000000000000ull : bits;
+}
+
+// Words [FIRST, LAST) into four lanes, word k into lane k % 4.  Each step
+// (xor, odd multiply, fold of the high half) is a bijection of the lane, so
+// a change to any one word always changes its lane; four lanes keep the
+// multiplies' latencies overlapped.
+inline void hash_words(const double* d, long long first, long long last, std::uint64_t (&h)[4]) {
+  constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+  for (long long k = first; k < last; ++k) {
+    std::uint64_t& lane = h[k & 3];
+    lane = (lane ^ word(d[k])) * kMul;
+    lane ^= lane >> 32;
+  }
+}
+
+constexpr std::uint64_t kLanes0[4] = {14695981039346656037ull, 1, 2, 3};
+
+inline int fold(const std::uint64_t (&h)[4]) {
+  std::uint64_t r = 0;
+  for (std::uint64_t lane : h) r = (r ^ lane) * 1099511628211ull;
+  return static_cast<int>((r ^ (r >> 31) ^ (r >> 62)) & 0x7fffffffu);
+}
+
+}  // namespace
+
 template <class T>
 int block_hash(const T* work, int block) {
-  // FNV-1a over the bytes of each double, in order.
-  std::uint64_t h = 14695981039346656037ull;
+  // Every double of the block but the seal's, in order.
   const int parts = kIsComplex<T> ? 2 : 1;
   const double* d = reinterpret_cast<const double*>(work);
-  for (int k = 0; k < block * parts; ++k) {
-    if (k / parts == kSeal - 1) continue;
-    // -0 as 0: a host that keeps WORK in its own numbers may lose the sign
-    // of a zero.
-    const double e = d[k] == 0.0 ? 0.0 : d[k];
-    std::uint64_t bits;
-    std::memcpy(&bits, &e, sizeof bits);
-    for (int byte = 0; byte < 8; ++byte) {
-      h ^= (bits >> (8 * byte)) & 0xffu;
-      h *= 1099511628211ull;
-    }
-  }
-  return static_cast<int>((h ^ (h >> 31) ^ (h >> 62)) & 0x7fffffffu);
+  std::uint64_t h[4] = {kLanes0[0], kLanes0[1], kLanes0[2], kLanes0[3]};
+  hash_words(d, 0, (kSeal - 1) * parts, h);
+  hash_words(d, kSeal * parts, block * parts, h);
+  return fold(h);
+}
+
+template <class T>
+int vector_hash(long long n, const T* x) {
+  std::uint64_t h[4] = {kLanes0[0], kLanes0[1], kLanes0[2], kLanes0[3]};
+  hash_words(reinterpret_cast<const double*>(x), 0, n * (kIsComplex<T> ? 2 : 1), h);
+  return fold(h);
 }
 
 template <class T>
@@ -77,6 +107,7 @@ bool sequence_guard(Guard mode, T* work) {
 #define KIV_INSTANTIATE(T)                    \
   template struct Scalars<T>;                 \
   template int block_hash(const T*, int);     \
+  template int vector_hash(long long, const T*); \
   template bool sequence_guard(Guard, T*);
 KIV_FOR_SCALARS(KIV_INSTANTIATE)
 #undef KIV_INSTANTIATE

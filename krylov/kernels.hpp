@@ -55,6 +55,9 @@ struct VectorKernels {
                      double* u, double* rr, double* sr, double* xx);
   // sum |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null.
   double (*sum_abs[2])(int n, const double* x, const double* w);
+  // max |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null; the first
+  // NaN in order when there is one.
+  double (*max_abs[2])(int n, const double* x, const double* w);
   // With X, x += a p and ||x||^2 (to XX); then r -= a v, ||r||^2 and,
   // unless S is null, (s, r) (conjugated).
   void (*step_sums[2])(int n, const double* a, const double* p, const double* v, const double* s,

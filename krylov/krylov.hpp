@@ -47,6 +47,10 @@ enum FrameworkField : int {
 inline constexpr int kScale = 33, kMaxScale = 1000;
 // The seal: a 31-bit hash of the rest of the block, renewed at every exit.
 inline constexpr int kSeal = 34;
+// Hashes of the vectors beyond the block that a result is certified from:
+// the stored right side (from the start to the finish) and the iterate
+// (while the caller forms its product for a true residual).
+inline constexpr int kRhsHash = 35, kIterateHash = 19;
 // The largest finite double.
 inline constexpr double kMaxReal = 1.7976931348623157e308;
 
@@ -88,6 +92,9 @@ enum Request : int {
 enum Failure : int {
   kOk = 0, kAccuracy = 2, kTidyStop = 4, kNoConvergence = 5, kBreakdown = 6,
   kPreconIndefinite = 6, kMatrixIndefinite = 7,
+  // A vector the finish relies on (the stored b, the iterate whose product
+  // was asked for) changed between calls: reported as a damaged block.
+  kDamaged = 3,
 };
 
 // Elements of the general solvers' state block before the vectors.
@@ -181,6 +188,9 @@ bool sequence_guard(Guard mode, T* work);
 // to the block between calls, in range or not, is then seen as damage.
 template <class T>
 int block_hash(const T* work, int block);
+// A 31-bit hash of N elements of X, in the same way as the seal.
+template <class T>
+int vector_hash(long long n, const T* x);
 template <class T>
 void seal(T* work, int block) { set_field(work, kSeal, block_hash(work, block)); }
 template <class T>
@@ -356,6 +366,8 @@ class Solver {
   int after_test(int stopped, bool true_in_v);
   int residual_request();
   int continue_iteration();
+  int product_of_iterate(int resume);
+  int iterate_changed();
 
   int& resume_;
   int& scale_;  // x, b and the residuals are kept as 2^-scale_ times the caller's
@@ -378,6 +390,7 @@ class Solver {
   bool& have_residual_;
   // Not kept in the block: valid only until the test of this entry.
   bool have_sums_ = false;
+  bool damaged_ = false;
   bool u_from_step_ = false;
   double rr_ = 0.0, xx_ = 0.0;
 };

@@ -10,30 +10,16 @@ double vector_norm(int code, int n, const T* x, const double* w, bool /*plain*/)
   switch (code) {
     case 0:
       return sum_abs(n, x, nullptr);
-    case 1: {
+    case 1:
       // The largest magnitude; a NaN anywhere makes the norm NaN.
-      double m = 0.0;
-      for (int i = 0; i < n; ++i) {
-        const double a = abs1(x[i]);
-        m = a > m || a != a ? a : m;
-        if (m != m) return m;
-      }
-      return m;
-    }
+      return max_abs(n, x, nullptr);
     case 2:
       // The root of x.x whenever that is safely in range, else scaled.
       return nrm2(n, x);
     case 3:
       return sum_abs(n, x, w);
-    case 4: {
-      double m = 0.0;
-      for (int i = 0; i < n; ++i) {
-        const double a = abs1(x[i]) * std::fabs(w[i]);
-        m = a > m || a != a ? a : m;
-        if (m != m) return m;
-      }
-      return m;
-    }
+    case 4:
+      return max_abs(n, x, w);
     default: {
       // Scaled sum of squares of |w_i x_i|, as DNRM2 keeps it.
       double scale = 0.0, ssq = 1.0;

@@ -142,10 +142,14 @@ EntryPlan plan_entry(int irevcm, bool first, bool finished, T* work, int lwork) 
   const Layout& lay = F::template layout<T>();
   const long long lwreq = int_field(work, kLwreq);
   EntryPlan p;
+  // Answering the end as if it were a request: whichever entry the
+  // iteration ended at, its results stay as they were.
+  if (finished && irevcm == kDone) {
+    p.failure = 1;
+    return p;
+  }
   if (first) {
-    if (finished && irevcm == kDone) {
-      p.failure = 1;
-    } else if (irevcm != 0) {
+    if (irevcm != 0) {
       p.failure = -1;
     } else if (!sequence_guard(Guard::start, work)) {
       p.failure = 3;

@@ -79,7 +79,8 @@ int setup(const char* method, const char* precon, const char* sigcmp, const char
                        .norm_code = norm_letter_code(Option(norm, norm_len)),
                        .iterm = iterm, .n = n, .m = 0, .maxitn = maxitn, .monit = monit,
                        .lwork = lwork, .block = block,
-                       .tol = tol, .anorm = anorm, .sigmax = sigma.value,
+                       .tol = tol, .anorm = anorm,
+                       .sigmax = std::isfinite(sigmax) ? sigma.value : sigmax,
                        .sigma_mode = sigma.mode, .maxits = maxits, .sigtol = sigtol};
   int bad = first_illegal(kSymmetricChecks, args);
 

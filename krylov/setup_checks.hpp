@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/option.hpp"
 #include "krylov/krylov.hpp"
@@ -68,6 +69,10 @@ inline bool work_holds_block(const SetupArgs& a) { return a.lwork >= a.block; }
 inline bool anorm_for_two_norm(const SetupArgs& a) {
   return !(a.iterm == 1 && a.norm_code == 2 && !(a.anorm > 0.0));
 }
+// A norm given as an infinity or a NaN could never enter a stopping test:
+// refused here rather than by the first iteration.
+inline bool anorm_finite(const SetupArgs& a) { return std::isfinite(a.anorm); }
+inline bool sigmax_finite(const SetupArgs& a) { return std::isfinite(a.sigmax); }
 // The test of ITERM = 2 is on the unweighted 2-norm.
 inline bool unweighted_for_iterm2(const SetupArgs& a) { return !(a.iterm == 2 && a.weighted()); }
 inline bool two_norm_for_iterm2(const SetupArgs& a) { return !(a.iterm == 2 && a.norm_code != 2); }
@@ -106,7 +111,8 @@ inline constexpr SetupCheck kGeneralChecks[] = {
     {5, rules::general_iterm},        {6, rules::order_positive},
     {7, rules::general_order},        {8, rules::tol_below_one},
     {9, rules::maxitn_positive},      {12, rules::monit_within_maxitn},
-    {15, rules::work_holds_block},    {10, rules::anorm_for_two_norm},
+    {15, rules::work_holds_block},    {10, rules::anorm_finite},
+    {10, rules::anorm_for_two_norm},  {11, rules::sigmax_finite},
     {4, rules::unweighted_for_iterm2}, {5, rules::two_norm_for_iterm2},
     {11, rules::sigmax_for_iterm2},
 };
@@ -118,7 +124,8 @@ inline constexpr SetupCheck kSymmetricChecks[] = {
     {7, rules::order_positive},        {8, rules::tol_below_one},
     {9, rules::maxitn_positive},       {14, rules::monit_within_maxitn},
     {17, rules::work_holds_block},     {5, rules::unweighted_for_iterm2},
-    {4, rules::two_norm_for_iterm2},   {10, rules::anorm_for_two_norm},
+    {4, rules::two_norm_for_iterm2},   {10, rules::anorm_finite},
+    {10, rules::anorm_for_two_norm},   {11, rules::sigmax_finite},
     {12, rules::sigtol_below_one},     {13, rules::maxits_within_maxitn},
 };
 

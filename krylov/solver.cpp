@@ -98,7 +98,27 @@ int Solver<T>::run(int code, int* failure) {
   // instead, with x as it is.
   if (iteration_goes_on_now() && !leaves_sound_block(q)) q = finish(nonfinite(), false);
   *failure = q == kDone ? failure_ : kOk;
+  // No result is certified from a right side changed between calls.
+  if (q == kDone && (damaged_ || s.I(kRhsHash) != vector_hash(n, b))) *failure = kDamaged;
   return q;
+}
+
+// Asks for A x (a residual to start from, to test or to hand back), noting
+// x so that the answer is known to be the product of the iterate still kept.
+template <class T>
+int Solver<T>::product_of_iterate(int resume) {
+  resume_ = resume;
+  s.I(kIterateHash) = vector_hash(n, x);
+  return request(kProduct, x);
+}
+
+// The iterate changed while its product was formed: nothing is certified.
+template <class T>
+int Solver<T>::iterate_changed() {
+  damaged_ = true;
+  resume_ = kAtEnd;
+  hand_back(u, x);
+  return kDone;
 }
 
 template <class T>
@@ -130,6 +150,7 @@ int Solver<T>::dispatch(int code) {
     // V can still be made the residual of the iterate handed back.
     const bool product_of_x =
         resume_ == kInResidual || resume_ == kInTrueResidual || resume_ == kInFinalResidual;
+    if (product_of_x && s.I(kIterateHash) != vector_hash(n, x)) return iterate_changed();
     if (product_of_x) {
       for (int i = 0; i < n; ++i) v[i] = b[i] - v[i];
       have_residual_ = true;
@@ -142,6 +163,7 @@ int Solver<T>::dispatch(int code) {
     case kInEstimate:
       return estimate(false);
     case kInResidual: {
+      if (s.I(kIterateHash) != vector_hash(n, x)) return iterate_changed();
       T* r = residual();
       for (int i = 0; i < n; ++i) r[i] = b[i] - v[i];
       have_residual_ = true;
@@ -163,8 +185,10 @@ int Solver<T>::dispatch(int code) {
       if (itn == 0) r0bar = stplhs;
       return test();
     case kInTrueResidual:
+      if (s.I(kIterateHash) != vector_hash(n, x)) return iterate_changed();
       return s.layout.symmetric ? replacement_true_residual_test() : true_residual_test();
     case kInFinalResidual:
+      if (s.I(kIterateHash) != vector_hash(n, x)) return iterate_changed();
       for (int i = 0; i < n; ++i) v[i] = b[i] - v[i];
       return finish_now(failure_, true);
     default:
@@ -194,6 +218,7 @@ void Solver<T>::choose_scale() {
   const double f = std::ldexp(1.0, -e);
   scal(n, f, x);
   scal(n, f, b);
+  s.I(kRhsHash) = vector_hash(n, b);
   scal(n, f, r);
   bnorm = norm(b);
   xnorm = norm(x);
@@ -214,6 +239,7 @@ template <class T>
 int Solver<T>::start() {
   copy(n, u, x);
   copy(n, v, b);
+  s.I(kRhsHash) = vector_hash(n, b);
   plain2 = std::lround(std::log(kSafeMin)) <= -230;
   itn = 0;
   scale_ = 0;
@@ -321,8 +347,7 @@ int Solver<T>::residual_request() {
     xnorm = norm(x);
     if (!(bnorm <= kMaxReal && xnorm <= kMaxReal)) return finish(nonfinite(), false);
   }
-  resume_ = kInResidual;
-  return request(kProduct, x);
+  return product_of_iterate(kInResidual);
 }
 
 template <class T>
@@ -370,21 +395,18 @@ int Solver<T>::test() {
   }
 
   if (gmres_test() && itn > 0) {
-    resume_ = kInTrueResidual;
-    return request(kProduct, x);
+    return product_of_iterate(kInTrueResidual);
   }
   if (!recurrence_sides(r)) return finish(nonfinite(), false);
   if (stplhs <= stprhs) {
     rec_passed_ = true;
     if (itn == 0) return finish(kOk, false);
-    resume_ = kInTrueResidual;
-    return request(kProduct, x);
+    return product_of_iterate(kInTrueResidual);
   }
   rec_passed_ = false;
   counter_ = 0;
   if (tidy) {
-    resume_ = kInTrueResidual;
-    return request(kProduct, x);
+    return product_of_iterate(kInTrueResidual);
   }
   fresh_ = stplhs < rhs_max_ && (sqrt_eps_ * xmax_ >= xnorm || cancel_ * r0norm_ >= stplhs);
   return after_test(kNoConvergence, false);
@@ -453,8 +475,7 @@ int Solver<T>::replacement_test() {
   }
   if (itn == 0) return finish(kOk, false);
   if (stplhs <= stprhs) {
-    resume_ = kInTrueResidual;
-    return request(kProduct, x);
+    return product_of_iterate(kInTrueResidual);
   }
   if (xmax_ / xnorm / replace_ > 2.0) {
     fresh_ = true;
@@ -529,8 +550,7 @@ template <class T>
 int Solver<T>::finish(int failure, bool true_in_v) {
   if (!true_in_v && (itn > 0 || failure != kOk)) {
     failure_ = failure;
-    resume_ = kInFinalResidual;
-    return request(kProduct, x);
+    return product_of_iterate(kInFinalResidual);
   }
   return finish_now(failure, true_in_v);
 }

@@ -227,6 +227,13 @@ inline double sum_abs(int n, const T* x, const double* w) {
   return vector_kernels().sum_abs[kIsComplex<T>](n, dbl(x), w);
 }
 
+// max |x_i| (|Re| + |Im|), weighted by |w_i| unless W is null; NaN when
+// an element is NaN (the first in order).
+template <class T>
+inline double max_abs(int n, const T* x, const double* w) {
+  return vector_kernels().max_abs[kIsComplex<T>](n, dbl(x), w);
+}
+
 // With X, x += a p and ||x||^2 to XX; then r -= a v with ||r||^2 to RR and,
 // unless S is null, (s, r) to SR; four chains.
 template <class T>

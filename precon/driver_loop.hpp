@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <complex>
+#include <limits>
 
 #include "frame/errors.hpp"
 #include "frame/option.hpp"
@@ -116,6 +117,10 @@ int run(Reporter& rep, const Msgs& msg, int* ifail, const char* method, int meth
   }
   double anorm = 0.0;
   for (int i = 0; i < n; ++i) anorm = std::max(anorm, std::real(work[i]));
+  // Row sums beyond the range of doubles (entries near the largest double)
+  // leave the largest double as the norm: the stopping test can then only
+  // be stricter, and a test that overflows is a breakdown, not a failed set-up.
+  if (!(anorm <= std::numeric_limits<double>::max())) anorm = std::numeric_limits<double>::max();
   std::copy(b, b + n, work);
 
   T* const solver_work = work + n + shift;

@@ -81,9 +81,9 @@ KIV_API int KIV_CALL F11BDF_HOST(const char* method, const char* precon,       /
  * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 NORM, -4 WEIGHT (or W with ITERM =
  *   2), -5 ITERM (or 2 with TFQMR or a norm other than 2), -6 N (also when the
  *   workspace LWREQ would not fit an int), -7 M, -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX <= 0 with ITERM = 2 and
- *   CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK shorter than the state block. A failed
- *   set-up leaves WORK unusable for F11BEF.
+ *   MAXITN, -10 ANORM not finite, or <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX not
+ *   finite, or <= 0 with ITERM = 2 and CGS or BICGSTAB, -12 MONIT > MAXITN, -15 LWORK
+ *   shorter than the state block. A failed set-up leaves WORK unusable for F11BEF.
  * @par Workspace
  * WORK: LWREQ elements, with s the state block's length (100; 120 complex): RGMRES: s +
  * N(M+3) + M(M+5) + 1; CGS: s + 7N; BICGSTAB: s + (2N+M)(M+2), plus N when ITERM = 2 or
@@ -141,12 +141,17 @@ KIV_API int KIV_CALL F11BEF_HOST(int* irevcm, double* u, double* v,            /
  * @par IFAIL
  * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
  * - -6: LWORK < LWREQ (or shorter than the state block)
- * - 1: called again after the iteration completed; set up a new problem
+ * - 1: called again with IREVCM = 4 after the iteration completed (whichever entry it
+ *   completed at); U and V are left as they were; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
  * - 3: no successful F11BDF before, or the state block of WORK was changed between calls: the block
  *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
+ *   the whole WORK to another array carries on); also at the end, when the copy of b kept
+ *   after the block, or the iterate while the caller formed its product, was changed
+ *   between calls (U then holds the iterate, V is no residual). The method's other
+ *   vectors after the block are not checked: a change to them changes the iterate, but V
+ *   is still formed as b - A U.
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
  * - 6: the method broke down, one of its scalars left the range of doubles, or STPLHS or
@@ -374,7 +379,8 @@ KIV_API int KIV_CALL F11GDF_HOST(const char* method, const char* precon,       /
  * - -i: argument i is illegal: -1 METHOD, -2 PRECON, -3 SIGCMP, -4 NORM (or a norm
  *   other than 2 with ITERM = 2), -5 WEIGHT (or W with ITERM = 2), -6 ITERM (or 2 with
  *   CG), -7 N (also when the workspace LWREQ would not fit an int), -8 TOL >= 1, -9
- *   MAXITN, -10 ANORM <= 0 with NORM = 2 and ITERM = 1, -12 SIGTOL >= 1 and -13 MAXITS
+ *   MAXITN, -10 ANORM not finite, or <= 0 with NORM = 2 and ITERM = 1, -11 SIGMAX not
+ *   finite, -12 SIGTOL >= 1 and -13 MAXITS
  *   outside [1, MAXITN] (or making LWREQ exceed the int range) when sigma_1 is
  *   estimated, -14 MONIT > MAXITN, -17 LWORK < 120.
  *   A failed set-up leaves WORK unusable for F11GEF.
@@ -438,12 +444,17 @@ KIV_API int KIV_CALL F11GEF_HOST(int* irevcm, double* u, double* v,            /
  * @par IFAIL
  * - -1: IREVCM illegal (not 0 on the first call; later not the last request, 5 or 6)
  * - -6: LWORK < LWREQ (or < 120)
- * - 1: called again after the iteration completed; set up a new problem
+ * - 1: called again with IREVCM = 4 after the iteration completed (whichever entry it
+ *   completed at); U and V are left as they were; set up a new problem
  * - 2: the accuracy limit was reached: the required accuracy could not be obtained, a
  *   reasonable one may have been
  * - 3: no successful F11GDF before, or WORK(1..120) was changed between calls: the block
  *   carries a check value, so any change is refused, even to a value in range (a copy of
- *   the whole WORK to another array carries on)
+ *   the whole WORK to another array carries on); also at the end, when the copy of b kept
+ *   after the block, or the iterate while the caller formed its product, was changed
+ *   between calls (U then holds the iterate, V is no residual). The method's other
+ *   vectors after the block are not checked: a change to them changes the iterate, but V
+ *   is still formed as b - A U.
  * - 4: tidy termination requested before convergence
  * - 5: MAXITN iterations without convergence
  * - 6: the preconditioner is not positive-definite ((r, M^-1 r) <= 0 with r nonzero; for

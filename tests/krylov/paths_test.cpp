@@ -5,7 +5,10 @@
 // whole vector and arrays off the vector alignment.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -94,6 +97,57 @@ TEST(KrylovPaths, SumsGiveTheChainOrderBitsOnEveryPath) {
             << name << " complex dots n " << n;
       }
     }
+}
+
+// The largest magnitude on every path is the ordered scan's, NaN included:
+// the first NaN in order (payloads differ), an infinity, a zero weight
+// against an infinite element.
+TEST(KrylovPaths, LargestMagnitudeIsTheOrderedScanOnEveryPath) {
+  const auto paths = runnable();
+  std::mt19937_64 gen(32);
+  auto nan_with = [](std::uint64_t payload) {
+    std::uint64_t bits = 0x7ff8000000000000ull | payload;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int n : kLengths)
+    for (int c : {0, 1})
+      for (int plant = 0; plant < 5; ++plant) {
+        const int len = c == 0 ? n : 2 * n;
+        Array x(len, 1, gen), w(n, 3, gen);
+        double* xd = x.data();
+        double* wd = w.data();
+        if (n > 0) {
+          if (plant == 1) xd[len / 3] = inf;
+          // Two NaNs in different elements (within one complex element the
+          // sum's operand order, and so the payload, is the compiler's).
+          if (plant == 2) {
+            xd[len - 1] = nan_with(7);
+            if ((len / 4) / (c + 1) != n - 1) xd[len / 4] = -nan_with(99);
+          }
+          if (plant == 3) {
+            xd[len / 2] = inf;
+            wd[(len / 2) / (c + 1)] = 0.0;
+          }
+          if (plant == 4) xd[0] = nan_with(5);
+        }
+        for (const double* wt : {static_cast<const double*>(nullptr),
+                                 static_cast<const double*>(wd)}) {
+          double want = 0.0;
+          for (int i = 0; i < n; ++i) {
+            double a = c == 0 ? std::fabs(xd[i]) : std::fabs(xd[2 * i]) + std::fabs(xd[2 * i + 1]);
+            if (wt != nullptr) a *= std::fabs(wt[i]);
+            want = a > want || a != a ? a : want;
+            if (want != want) break;
+          }
+          for (const auto& [path, k] : paths)
+            EXPECT_TRUE(same(k->max_abs[c](n, xd, wt), want))
+                << kiv::path_name(path) << " n " << n << " complex " << c << " plant " << plant
+                << " weighted " << (wt != nullptr);
+        }
+      }
 }
 
 TEST(KrylovPaths, UpdatesGiveTheBaselineBitsOnEveryPath) {

@@ -190,15 +190,92 @@ TEST(Protocol, CallsOutOfOrder) {
   EXPECT_EQ(q.ifail, -6);
 }
 
-// Finished at the first entry (b = 0): asking again is IFAIL 1.
+// Asking again after the end is IFAIL 1 whichever entry the iteration ended
+// at (at once for b = 0, converged, out of iterations, stopped at once), and
+// U and V stay as the end left them.
 TEST(Protocol, AlreadyCompleted) {
-  Options o = cgs();
-  o.anorm = 8.0;
-  Session<double> s(matrix(), o, std::vector<double>(matrix().n, 0.0));
-  EXPECT_EQ(s.call(), 4);
-  EXPECT_EQ(s.ifail, 0);
-  EXPECT_EQ(s.call(), 4);
-  EXPECT_EQ(s.ifail, 1);
+  struct Case { const char* what; int maxitn; bool zero_b; int stop; int ifail; };
+  const Case cases[] = {
+      {"b = 0", 500, true, 0, 0},
+      {"converged", 500, false, 0, 0},
+      {"MAXITN reached", 2, false, 0, 5},
+      {"stopped at once", 500, false, 6, 8},
+  };
+  for (const Case& c : cases)
+    for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"}) {
+      SCOPED_TRACE(std::string(c.what) + " " + method);
+      Options o = cgs();
+      o.method = method;
+      o.m = 2;
+      o.anorm = 8.0;
+      o.maxitn = c.maxitn;
+      Session<double> s(matrix(), o, c.zero_b ? std::vector<double>(matrix().n, 0.0) : rhs());
+      s.call();
+      if (c.stop != 0) {
+        s.answer();
+        s.irevcm = c.stop;
+        s.call();
+      }
+      s.finish();
+      EXPECT_EQ(s.ifail, c.ifail);
+      const std::vector<double> u = s.u, v = s.v;
+      for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(s.call(), 4);
+        EXPECT_EQ(s.ifail, 1);
+        EXPECT_EQ(s.u, u);
+        EXPECT_EQ(s.v, v);
+      }
+      int itn = 0;
+      EXPECT_EQ(s.monitor(&itn), 0);
+    }
+}
+
+// The vectors a result is certified from live beyond the sealed block: the
+// stored b just after it, and the iterate while its product is formed.  A
+// change to either between calls ends the iteration with IFAIL 3, never
+// with a result whose residual is not b - A U.
+TEST(Protocol, ChangedStoredVectorsAreFound) {
+  struct Case { const char* what; int offset; int at_request; double value; };
+  const int n = matrix().n;
+  const Case cases[] = {
+      {"b, one element", n, 3, 1.0},
+      {"b, NaN", n + 5, 3, std::nan("")},
+      {"b, at the last request", n + n - 1, -1, 0.25},
+      {"x while its product is formed", 2, -1, 3.0},
+  };
+  for (const Case& c : cases)
+    for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"})
+      for (int iterm : {1, 2}) {
+        if (iterm == 2 && std::string(method) == "TFQMR") continue;
+        SCOPED_TRACE(std::string(c.what) + " " + method + " ITERM " + std::to_string(iterm));
+        Options o = cgs();
+        o.method = method;
+        o.m = 2;
+        o.iterm = iterm;
+        o.norm = iterm == 2 ? '2' : 'I';
+        o.anorm = 8.0;
+        o.sigmax = iterm == 2 ? 8.0 : 0.0;
+        Session<double> s(matrix(), o, rhs());
+        std::vector<int> seen;
+        s.call();
+        while (s.irevcm != 4) {
+          seen.push_back(s.irevcm);
+          s.answer();
+          s.call();
+        }
+        // Again, changing WORK(block + offset) after the AT_REQUEST-th
+        // request (counted from the end when negative).
+        const int when = c.at_request >= 0 ? c.at_request
+                                           : static_cast<int>(seen.size()) + c.at_request;
+        Session<double> t(matrix(), o, rhs());
+        t.call();
+        for (int k = 0; t.irevcm != 4; ++k) {
+          t.answer();
+          if (k == when) t.work[100 + c.offset] = c.value;
+          t.call();
+        }
+        EXPECT_EQ(t.ifail, 3);
+      }
 }
 
 TEST(Protocol, TidyAndImmediateTermination) {

@@ -204,5 +204,35 @@ TEST(Drivers, IterationFailuresMapToTheirIfail) {
                    "    it is possible that it is completely inaccurate.\n");
 }
 
+
+// Entries near the largest double make the row sums of A overflow: the
+// drivers still run the iteration, which ends solved or with its own
+// failure and a finite X, never with a failed internal call.
+template <class T>
+void entries_near_overflow() {
+  Coo<T> m = from_csr(krylovtest::convection_diffusion<T>(6, 0.5));
+  for (T& e : m.a) e *= 4e307;
+  std::vector<T> xt(m.n), b(m.n);
+  for (int i = 0; i < m.n; ++i) xt[i] = 0.1 * std::sin(1.0 + i);
+  for (int k = 0; k < m.nnz(); ++k) b[m.irow[k] - 1] += m.a[k] * xt[m.icol[k] - 1];
+  const Ilu<T> f = factorise(m, 0, 0.0, 'N', 'N', 3 * m.nnz() + 10 * m.n);
+  ASSERT_EQ(f.ifail, 0);
+  for (const Method& me : kMethods)
+    for (char precon : {'N', 'J', 'S', 'I'}) {
+      SCOPED_TRACE(std::string(me.name) + " PRECON " + precon);
+      std::vector<T> x(m.n);
+      std::string lines;
+      const Result r = precon == 'I' ? ilu_solve(f, me, b, x, 1e-8, 500, 0, &lines)
+                                     : plain_solve(m, me, precon, 1.0, b, x, 1e-8, 500, 0, &lines);
+      EXPECT_TRUE(r.ifail == 0 || r.ifail == 4 || r.ifail == 5 || r.ifail == 6) << lines;
+      for (const T& e : x) EXPECT_TRUE(std::isfinite(std::abs(e)));
+    }
+}
+
+TEST(Drivers, EntriesNearOverflow) {
+  entries_near_overflow<double>();
+  entries_near_overflow<Complex>();
+}
+
 }  // namespace
 }  // namespace prec
