@@ -2,6 +2,7 @@
 // and checked against what the method and the preconditioner need.
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cstdio>
 #include <numeric>
@@ -103,6 +104,9 @@ int build_system(const Options& opt, Entries<T>& lib, const mm::Matrix& am, cons
     if (s.irow[k] == s.icol[k]) s.diag[s.irow[k] - 1] = s.a[k];
   }
   for (double r : rowsum) s.anorm = std::max(s.anorm, r);
+  // Row sums of entries near the largest double overflow; the library refuses an infinite
+  // ||A||, and the largest double only makes the stopping test stricter.
+  s.anorm = std::min(s.anorm, DBL_MAX);
 
   if (bm != nullptr) {
     for (const auto& v : bm->values) s.b.push_back(from<T>(v));
@@ -136,6 +140,7 @@ int build_system(const Options& opt, Entries<T>& lib, const mm::Matrix& am, cons
       }
     s.lower_nnz = static_cast<int>(s.lower_a.size());
     for (double r : sums) s.lower_anorm = std::max(s.lower_anorm, r);
+    s.lower_anorm = std::min(s.lower_anorm, DBL_MAX);
   }
   if (opt.precon == "jacobi" || opt.precon == "ssor")
     if (const int i = zero_diagonal(s); i != 0)

@@ -136,12 +136,7 @@ _N = 50
 _HUGE = sp.diags([1.7e300 * np.ones(_N), -1.7e300 * np.ones(_N - 1)], [0, 1], format="csr")
 
 
-@pytest.mark.parametrize("solver", [
-    kl.cg, kl.cgs, kl.tfqmr,
-    pytest.param(kl.bicgstab, marks=pytest.mark.xfail(
-        raises=kiv2.Kiv2Error, strict=False,
-        reason="until the library ends a diverging BiCGSTAB with its breakdown IFAIL "
-               "instead of refusing its own work block"))])
+@pytest.mark.parametrize("solver", [kl.cg, kl.cgs, kl.tfqmr, kl.bicgstab])
 def test_a_diverging_run_is_a_result_with_the_last_finite_iterate(solver):
     x, info = solver(_HUGE, np.full(_N, 1e300), tol=1e-12)
     assert info < 0
