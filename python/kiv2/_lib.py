@@ -15,6 +15,8 @@ import threading
 
 import numpy as np
 
+from ._signatures import SIGNATURES
+
 __all__ = ["Kiv2Error", "call", "lib", "library_path", "echo"]
 
 
@@ -75,6 +77,19 @@ library_path, _tarlec_path = _find()
 _tarlec = ctypes.CDLL(_tarlec_path, mode=ctypes.RTLD_GLOBAL)
 lib = ctypes.CDLL(library_path)
 
+
+_CTYPES = {"p": ctypes.c_void_p, "i": ctypes.c_int, "d": ctypes.c_double, "v": None}
+
+
+def declare(name, library=None):
+    """The function NAME of LIBRARY (libkiv2 by default) with the result and argument
+    types of its declaration in the public header (scripts/python-signatures.py)."""
+    sig = SIGNATURES[name]
+    fn = getattr(lib if library is None else library, name)
+    fn.restype = _CTYPES[sig[0]]
+    fn.argtypes = [_CTYPES[k] for k in sig[1:]]
+    return fn
+
 _lock = threading.RLock()
 _captures = []          # one list of texts per call in progress (calls may nest)
 _echo = [False]
@@ -132,9 +147,7 @@ def _newline(_user):
 
 
 _newline_ref = _NEWLINE(_newline)
-lib.kiv2_set_newline_hook.argtypes = [_NEWLINE, ctypes.c_void_p]
-lib.kiv2_set_newline_hook.restype = None
-lib.kiv2_set_newline_hook(_newline_ref, None)
+declare("kiv2_set_newline_hook")(_newline_ref, None)
 
 _ABNORMAL = re.compile(r"ABNORMAL EXIT from KIV Library routine (\w+)")
 
@@ -210,9 +223,3 @@ def dbl(value):
     return ctypes.byref(ctypes.c_double(value))
 
 
-def declare(name, nptr, nlen=0, restype=ctypes.c_int):
-    """Declares a host wrapper: NPTR addresses, then NLEN character lengths."""
-    fn = getattr(lib, name)
-    fn.argtypes = [ctypes.c_void_p] * nptr + [ctypes.c_int] * nlen
-    fn.restype = restype
-    return fn

@@ -34,12 +34,12 @@ __all__ = ["fft", "ifft", "fft2", "ifft2", "fftn", "ifftn", "rfft", "irfft", "rf
            "ihfftn", "dct", "idct", "dst", "idst", "dctn", "idctn", "dstn", "idstn",
            "backend", "backend_calls"]
 
-_C06PFF = declare("C06PFF_HOST", 9, 1)
-_C06PPF = declare("C06PPF_HOST", 6, 1)
-_C06RAF = declare("C06RAF_HOST", 5)
-_C06RBF = declare("C06RBF_HOST", 5)
-_C06RCF = declare("C06RCF_HOST", 6, 1)
-_C06RDF = declare("C06RDF_HOST", 6, 1)
+_C06PFF = declare("C06PFF_HOST")
+_C06PPF = declare("C06PPF_HOST")
+_C06RAF = declare("C06RAF_HOST")
+_C06RBF = declare("C06RBF_HOST")
+_C06RCF = declare("C06RCF_HOST")
+_C06RDF = declare("C06RDF_HOST")
 
 
 class NoTransform(NotImplementedError):
@@ -183,12 +183,7 @@ def _single(x):
 # The body of C06PFF, called directly: the host wrapper poisons the whole work
 # array on every call, and the body keeps its tables in the work array between
 # calls of the same length, which the package keeps here (used under the lock).
-_C06PFF_BODY = _lib.lib.C06PFF
-_C06PFF_BODY.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_int, ctypes.c_int,
-                         ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p,
-                         ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_int,
-                         ctypes.c_int]
-_C06PFF_BODY.restype = ctypes.c_int
+_C06PFF_BODY = _lib.declare("C06PFF")
 _RECORD = ctypes.create_string_buffer(201)
 _works = {}          # (LWORK, direction) -> work array, the most recent few
 _KEPT_MAX = 2**22    # complex elements

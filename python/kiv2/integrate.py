@@ -10,8 +10,8 @@ from ._callback import Guard
 
 __all__ = ["ball", "simplex", "BallResult", "SimplexResult"]
 
-_D01JAF = declare("D01JAF_HOST", 13)
-_D01PAF = declare("D01PAF_HOST", 12)
+_D01JAF = declare("D01JAF_HOST")
+_D01PAF = declare("D01PAF_HOST")
 
 
 class BallResult:

@@ -9,9 +9,9 @@ from ._callback import Guard
 
 __all__ = ["quartic", "zero"]
 
-_C02ALF = declare("C02ALF_HOST", 9)
-_C02ANF = declare("C02ANF_HOST", 9)
-_C05AGF = declare("C05AGF_HOST", 10)
+_C02ALF = declare("C02ALF_HOST")
+_C02ANF = declare("C02ANF_HOST")
+_C05AGF = declare("C05AGF_HOST")
 
 
 def quartic(coefficients):

@@ -1,17 +1,14 @@
 """Special functions: the gamma function (S14AAF)."""
 
-import ctypes
 import warnings
 
 import numpy as np
 
-from ._lib import _lock, lib
+from ._lib import _lock, declare
 
 __all__ = ["gamma"]
 
-lib.kiv2_gamma_array.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p,
-                                 ctypes.c_void_p]
-lib.kiv2_gamma_array.restype = ctypes.c_int
+_gamma_array = declare("kiv2_gamma_array")
 
 _CHUNK = 2**30    # elements per library call (its counts are 32-bit)
 
@@ -89,7 +86,7 @@ def gamma(x, ifail=None):
     with _lock:
         for s in range(0, xf.size, _CHUNK):
             k = min(_CHUNK, xf.size - s)
-            failed += lib.kiv2_gamma_array(
+            failed += _gamma_array(
                 k, xf[s:].ctypes.data, yf[s:].ctypes.data,
                 None if cf is None else cf[s:].ctypes.data)
     if failed and codes is None:

@@ -31,18 +31,12 @@ from .._lib import Capture, Kiv2Error, call, count, declare, int_arg, dbl, INT_M
 __all__ = ["gmres", "cgs", "bicgstab", "tfqmr", "cg", "symmlq", "ilu", "ichol", "ic", "solve",
            "ILUFactor", "ICholFactor", "SolveResult"]
 
-# Host wrappers: (addresses, character lengths).
-_decl = {
-    "F11BDF": (16, 4), "F11BEF": (7, 0), "F11BFF": (8, 0),
-    "F11BRF": (16, 4), "F11BSF": (7, 0), "F11BTF": (8, 0),
-    "F11GDF": (18, 5), "F11GEF": (7, 0), "F11GFF": (10, 0),
-    "F11GRF": (18, 5), "F11GSF": (7, 0), "F11GTF": (10, 0),
-    "F11DAF": (19, 2), "F11DBF": (14, 2), "F11DNF": (19, 2), "F11DPF": (14, 2),
-    "F11JAF": (18, 2), "F11JBF": (11, 1), "F11JNF": (18, 2), "F11JPF": (11, 1),
-    "F11DCF": (21, 1), "F11DQF": (21, 1), "F11DEF": (19, 2), "F11DSF": (19, 2),
-    "F11JQF": (18, 1), "F11JSF": (19, 2),
-}
-_F = {name: declare(name + "_HOST", naddr, nlen) for name, (naddr, nlen) in _decl.items()}
+# Host wrappers, declared from the public header.
+_F = {name: declare(name + "_HOST") for name in (
+    "F11BDF", "F11BEF", "F11BFF", "F11BRF", "F11BSF", "F11BTF",
+    "F11GDF", "F11GEF", "F11GFF", "F11GRF", "F11GSF", "F11GTF",
+    "F11DAF", "F11DBF", "F11DNF", "F11DPF", "F11JAF", "F11JBF", "F11JNF", "F11JPF",
+    "F11DCF", "F11DQF", "F11DEF", "F11DSF", "F11JQF", "F11JSF")}
 
 _BREAKDOWN = -10
 
