@@ -33,8 +33,12 @@ DESELECTED = [
      "from x0 = b on 'nonsymposdef' the library's BiCGSTAB(1) reports a breakdown (info "
      "-10, the last finite iterate), where SciPy's variant goes on"),
     ("TestGMRES::test_basic",
-     "one RGMRES(5) cycle on a Vandermonde matrix of condition 1e12 leaves the library's "
-     "residual at 0.909 (the Krylov minimum is 0.802); the test pins SciPy's iterate"),
+     "the library's RGMRES discards a step whose triangular factor has a condition estimate "
+     "above 1/(sqrt(eps) min(sqrt(n), 10)) = 2.1e7 and restarts: on this Vandermonde matrix "
+     "the second step's is 1.7e8, so the first cycle keeps one step (x = e_1/10) and the "
+     "next the four left, ending at residual 0.909 (the exact minimum over x_1 + K_4(A, r_1)) "
+     "and x[0] = 0.101; SciPy's gmres, without that test, reaches the minimum over K_5(A, b), "
+     "0.802 and x[0] = 0.360, which the test pins"),
     ("TestGMRES::test_callback",
      _GMRES_MONITOR + "; and its residual is b - A x, not SciPy's preconditioned one"),
     ("TestGMRES::test_atol_legacy",
