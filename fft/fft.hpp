@@ -8,6 +8,8 @@
 // for 1 <= k <= (N-1)/2.  Factor lists end with a 0 entry.
 #pragma once
 
+#include <cstdint>
+
 namespace kiv::fft {
 
 // ---------------------------------------------------------------------------
@@ -78,6 +80,35 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
 
 // The twiddle table (N complex values) for the factor list.
 void complex_table(int n, const int* factors, double* table);
+
+// Tables kept in the caller's work array between calls.  Once a call no
+// longer needs the scratch behind a table of WORDS doubles at the start of
+// WORK, it leaves a seal at WORK[AT ..): what the table was built for, the
+// table's first two words (which the routines overwrite with the work
+// length used) and a hash of the whole.  A later call for the same kind and
+// length checks the seal (one pass over the table, cheaper than building
+// it) and uses the table only if it still matches; any change to the table
+// or the seal makes it build a new one.  The bits are those of a new table
+// either way.
+enum class TableKind { complex = 1 };
+struct Seal {
+  std::uint64_t tag, hash;
+  double first[2];
+};
+inline constexpr int kSealWords = 4;
+static_assert(sizeof(Seal) == kSealWords * sizeof(double));
+std::uint64_t table_tag(TableKind kind, int n);
+// True, with the first two words restored and SEAL set, when WORK holds
+// the table that TAG names.
+bool table_kept(std::uint64_t tag, long words, long at, double* work, Seal* seal);
+// The seal of the table now in WORK.
+Seal table_seal(std::uint64_t tag, long words, const double* work);
+// Writes SEAL to WORK[AT .. AT + kSealWords).
+void put_seal(const Seal& seal, long at, double* work);
+// The complex table of N in WORK[0 .. 2N), kept or built; its seal, for
+// put_seal(seal, 2N, work) once the scratch behind it (WORK(N+1) and
+// WORK(N+2) as complex values) is free.
+Seal complex_table_kept(int n, const int* factors, double* work);
 
 // Transforms X (N complex values) in place with Y (N complex) as scratch.
 void complex_transform(bool forward, int n, const int* factors, const double* table, double* x,
