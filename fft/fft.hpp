@@ -120,10 +120,10 @@ bool lanes_fit(const int* factors);
 void lanes_transform(bool forward, int n, const int* factors, const double* table, int lanes,
                      double* x, double* y);
 
-// The passes of lanes_transform() alone, unscaled, the result left in X or
-// in Y.
+// The passes of lanes_transform() alone, the last one times SCALE (no
+// 1/sqrt(N)), the result left in X or in Y.
 Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
-                  double* x, double* y);
+                  double* x, double* y, double scale = 1.0);
 
 // The passes alone: the transform of X times SCALE (no 1/sqrt(N)), left
 // in X or in Y.

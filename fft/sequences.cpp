@@ -1,6 +1,7 @@
 // Many complex sequences of one length through the self-sorting complex
 // engine, in the two layouts the routines take: by rows and by columns.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "fft/fft.hpp"
@@ -20,17 +21,35 @@ bool tiles_pay(int m, int n) {
   return n <= 128 && m >= 2 * kTileLanes && bytes > (1L << 18);
 }
 
+// A tile of W lanes (kTileLanes but for the last) between the rows of X
+// and the buffer.
+template <long W>
+void gather(long w, int n, long m, const double* x, double* buf) {
+  const std::size_t bytes = sizeof(double) * 2 * (W > 0 ? W : w);
+  for (long k = 0; k < n; ++k) std::memcpy(buf + 2 * w * k, x + 2 * k * m, bytes);
+}
+template <long W>
+void scatter(long w, int n, long m, const double* buf, double* x) {
+  const std::size_t bytes = sizeof(double) * 2 * (W > 0 ? W : w);
+  for (long k = 0; k < n; ++k) std::memcpy(x + 2 * k * m, buf + 2 * w * k, bytes);
+}
+
 void tiled_lanes(bool forward, int m, int n, const int* factors, const double* table, double* x,
                  double* scratch) {
   const long t = kTileLanes;
+  const double scale = 1.0 / std::sqrt(static_cast<double>(n));
   double* buf = scratch;
   double* other = scratch + 2 * t * n;
   for (long s0 = 0; s0 < m; s0 += t) {
     const long w = std::min<long>(t, m - s0);
-    const std::size_t bytes = sizeof(double) * 2 * w;
-    for (long k = 0; k < n; ++k) std::memcpy(buf + 2 * w * k, x + 2 * (k * m + s0), bytes);
-    lanes_transform(forward, n, factors, table, static_cast<int>(w), buf, other);
-    for (long k = 0; k < n; ++k) std::memcpy(x + 2 * (k * m + s0), buf + 2 * w * k, bytes);
+    double* xs = x + 2 * s0;
+    w == t ? gather<kTileLanes>(w, n, m, xs, buf) : gather<0>(w, n, m, xs, buf);
+    const double* out =
+        lanes_passes(forward, n, factors, table, static_cast<int>(w), buf, other, scale) ==
+                Held::x
+            ? buf
+            : other;
+    w == t ? scatter<kTileLanes>(w, n, m, out, xs) : scatter<0>(w, n, m, out, xs);
   }
 }
 
