@@ -14,7 +14,8 @@ namespace {
 // whole array; every lane goes through the operations lanes_transform()
 // gives it among all, so the bits are the same.  Long rows gain nothing
 // (their buffers leave that cache; measured at 64 rows of 4096), nor do
-// arrays that fit in the second-level cache.
+// arrays of 256 KB or less, which stay near the core all through.  (Short
+// columns through the same buffer measured no faster than one at a time.)
 constexpr long kTileLanes = 16;
 bool tiles_pay(int m, int n) {
   const long bytes = 16L * m * n;
