@@ -1,5 +1,5 @@
 // Many short rows run through a buffer a few lanes at a time: the bits of
-// all lanes at once, on every tail of lanes.
+// all lanes at once, on every tail of lanes and every path.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "fft/fft.hpp"
+#include "frame/dispatch.hpp"
+#include "support/paths.hpp"
 
 namespace {
 
 namespace kf = kiv::fft;
+using kiv::Path;
 
 TEST(Tiles, ManyShortRowsGiveTheBitsOfAllLanesAtOnce) {
   struct Case {
@@ -27,10 +30,21 @@ TEST(Tiles, ManyShortRowsGiveTheBitsOfAllLanesAtOnce) {
     std::vector<double> x(count);
     for (long k = 0; k < count; ++k) x[k] = std::sin(0.37 * k) + 0.001 * (k % 7);
     for (bool forward : {true, false}) {
-      std::vector<double> tiled = x, whole = x, scratch(count);
-      kf::rows_transform(forward, c.m, c.n, factors, table.data(), tiled.data(), scratch.data());
-      kf::lanes_transform(forward, c.n, factors, table.data(), c.m, whole.data(), scratch.data());
-      EXPECT_EQ(std::memcmp(tiled.data(), whole.data(), count * sizeof(double)), 0) << forward;
+      std::vector<double> baseline;
+      for (int p = 0; p <= static_cast<int>(kiv::best_path()); ++p) {
+        const Path was = kiv::dispatch_testing::force_path(static_cast<Path>(p));
+        std::vector<double> tiled = x, whole = x, scratch(count);
+        kf::rows_transform(forward, c.m, c.n, factors, table.data(), tiled.data(), scratch.data());
+        kf::lanes_transform(forward, c.n, factors, table.data(), c.m, whole.data(),
+                            scratch.data());
+        kiv::dispatch_testing::force_path(was);
+        const char* path = kiv::path_name(static_cast<Path>(p));
+        EXPECT_EQ(std::memcmp(tiled.data(), whole.data(), count * sizeof(double)), 0)
+            << path << (forward ? " forward" : " backward");
+        if (p == 0) baseline = tiled;
+        EXPECT_EQ(std::memcmp(tiled.data(), baseline.data(), count * sizeof(double)), 0)
+            << path << (forward ? " forward" : " backward");
+      }
     }
   }
 }
