@@ -15,6 +15,8 @@
 namespace kiv::fft {
 namespace {
 
+bool halves(int n);
+
 // Element K of the M sequences in an array with sequence index fastest.
 struct Rows {
   double* a;
@@ -53,9 +55,26 @@ void c06pp_compute(bool forward, int m, int n, double* x, double* work) {
     work[0] = 1.0;
     return;
   }
+  // The table stays in WORK between calls, sealed at the start of the
+  // scratch behind it, where there is room for the seal.
   RealPlan plan;
-  real_prepare(m, n, &plan, work);
+  const bool halved = halves(n) && complex_factorise(n / 2, plan.factors) != kComplexTooMany;
+  const long words = halved ? 2L + n + 2L * (n / 4 + 1) : 2L * n;
+  if (m == 1 && words + kSealWords > 3L * n) {
+    real_prepare(m, n, &plan, work);
+    return c06pp_transform(forward, m, n, plan, x, work);
+  }
+  const std::uint64_t tag = table_tag(TableKind::real, n);
+  Seal seal;
+  if (table_kept(tag, words, words, work, &seal)) {
+    plan.halved = halved;
+    if (!halved) real_factorise(n, plan.factors);
+  } else {
+    real_prepare(m, n, &plan, work);
+    seal = table_seal(tag, words, work);
+  }
   c06pp_transform(forward, m, n, plan, x, work);
+  put_seal(seal, words, work);
 }
 
 namespace {

@@ -90,7 +90,7 @@ void complex_table(int n, const int* factors, double* table);
 // it) and uses the table only if it still matches; any change to the table
 // or the seal makes it build a new one.  The bits are those of a new table
 // either way.
-enum class TableKind { complex = 1 };
+enum class TableKind { complex = 1, real = 2 };
 struct Seal {
   std::uint64_t tag, hash;
   double first[2];

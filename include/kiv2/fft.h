@@ -25,7 +25,8 @@
  * WORK and the same N (either direction) skips building the table when the
  * check still matches; any change in between to the table or to the check
  * value makes the call build it anew.  The results are the same bits either way, and the
- * caller may use WORK for anything between calls. */
+ * caller may use WORK for anything between calls.  C06PPF keeps its own
+ * table the same way at the start of WORK (for N of 4 or more). */
 
 /**
  * @brief Host wrapper of C06FAF(), exported as `_q49041@16`: every argument by address. The

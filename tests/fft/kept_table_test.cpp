@@ -150,3 +150,45 @@ TEST(KeptTable, AChangedTableIsRebuiltNeverUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// C06PPF keeps its table too: halved even lengths (the complex table of
+// N/2 and the split's roots) and the real engine's own (odd lengths).
+TEST(KeptTable, RealSequencesKeepTheirTableAndRebuildAChangedOne) {
+  for (int n : {1000, 105, 4})
+    for (int m : {1, 5}) {
+      SCOPED_TRACE("n=" + std::to_string(n) + " m=" + std::to_string(m));
+      const std::size_t size = m * (n + 2L), lwork = m == 1 ? 3L * n : 2L * n + (n + 2L) * m;
+      auto call = [&](const char* d, std::vector<double>& x, std::vector<double>& w) {
+        int ifail = 0;
+        C06PPF(d, m, n, x.data(), w.data(), g_record, &ifail, 1, KIV2_RECORD_LEN);
+        ASSERT_EQ(ifail, 0);
+      };
+      auto fresh_call = [&](const char* d, int seed) {
+        std::vector<double> x = data(size / 2 + 1, seed), w(lwork, std::nan(""));
+        x.resize(size);
+        call(d, x, w);
+        return std::pair{x, w};
+      };
+      std::vector<double> w(lwork, std::nan(""));
+      int seed = 0;
+      for (const char* d : {"F", "F", "B", "F"}) {
+        std::vector<double> x = data(size / 2 + 1, seed);
+        x.resize(size);
+        call(d, x, w);
+        EXPECT_TRUE(same_bits(x, fresh_call(d, seed).first)) << d << " call " << seed;
+        ++seed;
+      }
+      // One ulp in the table (its third word: a twiddle in both forms).
+      w[3] = std::nextafter(w[3], 2.0);
+      std::vector<double> x = data(size / 2 + 1, 7);
+      x.resize(size);
+      call("B", x, w);
+      const auto [want, want_work] = fresh_call("B", 7);
+      EXPECT_TRUE(same_bits(x, want));
+      EXPECT_EQ(w[3], want_work[3]);
+    }
+}
+
+}  // namespace
