@@ -7,7 +7,7 @@
 //                     vs executing an FFTW_MEASURE plan;
 //   prf_call/M/N, prf_kept/M/N, prf_exec/M/N   the same for C06PRF's M = 64 complex
 //                     sequences by rows against FFTW's many plans;
-//   ppf_call/M/N, ppf_exec/M/N   the same for C06PPF's M real sequences
+//   ppf_call/M/N, ppf_kept/M/N, ppf_exec/M/N   the same for C06PPF's M real sequences
 //                     (M = 1 and 64) against FFTW's r2c (many) plans;
 //   <r>_call/M/N, <r>_exec/M/N   the sine and cosine transforms (r = raf,
 //                     rbf, rcf, rdf; rcfb, rdfb backward) against FFTW's
@@ -129,12 +129,13 @@ void kiv_prf(benchmark::State& state, int m, int n, bool call, bool kept) {
 
 std::size_t real_work(int m, int n) { return 2 * n + static_cast<std::size_t>(n + 3) * m; }
 
-void kiv_ppf_call(benchmark::State& state, int m, int n) {
+void kiv_ppf_call(benchmark::State& state, int m, int n, bool kept) {
   const std::vector<double> in = data(static_cast<std::size_t>(m) * (n + 2));
   std::vector<double> x(in.size()), work(real_work(m, n));
   char record[KIV2_RECORD_LEN + 1];
   for (auto _ : state) {
     restore(x.data(), in);
+    if (!kept) work[2] = 0.0;  // a changed table: built anew
     int ifail = 1;
     C06PPF("F", m, n, x.data(), work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
     benchmark::DoNotOptimize(x.data());
@@ -388,13 +389,14 @@ void register_all() {
     for (int n : real_n) {
       if (static_cast<long>(m) * n > (1 << 20)) continue;  // a few MB of data
       const std::string s = std::to_string(m) + "/" + std::to_string(n);
-      for (bool call : {true, false}) {
-        const std::string c = call ? "ppf_call/" : "ppf_exec/";
-        add("kiv/" + c + s, [m, n, call](benchmark::State& st) {
-          call ? kiv_ppf_call(st, m, n) : kiv_ppf_exec(st, m, n);
+      for (const char* c : {"ppf_call/", "ppf_kept/", "ppf_exec/"}) {
+        const bool call = c[4] == 'c', kept = c[4] == 'k';
+        add(std::string("kiv/") + c + s, [m, n, call, kept](benchmark::State& st) {
+          call || kept ? kiv_ppf_call(st, m, n, kept) : kiv_ppf_exec(st, m, n);
         });
 #ifdef KIV2_HAVE_FFTW
-        add("fftw/" + c + s, [m, n, call](benchmark::State& st) { fftw_ppf(st, m, n, call); });
+        add(std::string("fftw/") + c + s,
+            [m, n, call](benchmark::State& st) { fftw_ppf(st, m, n, call); });
 #endif
       }
     }
