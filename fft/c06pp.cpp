@@ -55,26 +55,33 @@ void c06pp_compute(bool forward, int m, int n, double* x, double* work) {
     work[0] = 1.0;
     return;
   }
-  // The table stays in WORK between calls, sealed at the start of the
-  // scratch behind it, where there is room for the seal.
   RealPlan plan;
-  const bool halved = halves(n) && complex_factorise(n / 2, plan.factors) != kComplexTooMany;
+  Seal seal;
+  long at = 0;
+  const bool sealed = real_prepare_kept(m, n, &plan, work, &seal, &at);
+  c06pp_transform(forward, m, n, plan, x, work);
+  if (sealed) put_seal(seal, at, work);
+}
+
+bool real_prepare_kept(int m, int n, RealPlan* plan, double* work, Seal* seal, long* at) {
+  const bool halved = halves(n) && complex_factorise(n / 2, plan->factors) != kComplexTooMany;
+  // The seal goes at the start of the scratch behind the table, if there
+  // is room for it there.
   const long words = halved ? 2L + n + 2L * (n / 4 + 1) : 2L * n;
   if (m == 1 && words + kSealWords > 3L * n) {
-    real_prepare(m, n, &plan, work);
-    return c06pp_transform(forward, m, n, plan, x, work);
+    real_prepare(m, n, plan, work);
+    return false;
   }
   const std::uint64_t tag = table_tag(TableKind::real, n);
-  Seal seal;
-  if (table_kept(tag, words, words, work, &seal)) {
-    plan.halved = halved;
-    if (!halved) real_factorise(n, plan.factors);
+  if (table_kept(tag, words, words, work, seal)) {
+    plan->halved = halved;
+    if (!halved) real_factorise(n, plan->factors);
   } else {
-    real_prepare(m, n, &plan, work);
-    seal = table_seal(tag, words, work);
+    real_prepare(m, n, plan, work);
+    *seal = table_seal(tag, words, work);
   }
-  c06pp_transform(forward, m, n, plan, x, work);
-  put_seal(seal, words, work);
+  *at = words;
+  return true;
 }
 
 namespace {

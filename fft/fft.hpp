@@ -191,6 +191,10 @@ struct RealPlan {
   bool halved;  // even N: complex transforms of N/2 values and a split
 };
 void real_prepare(int m, int n, RealPlan* plan, double* work);
+// real_prepare() with the table kept in WORK between calls: true when
+// there is room for its seal, to be put at WORK[AT] once the transform no
+// longer needs the scratch (kept_table.cpp).
+bool real_prepare_kept(int m, int n, RealPlan* plan, double* work, Seal* seal, long* at);
 // C06PPF's transform with the table ready.
 void c06pp_transform(bool forward, int m, int n, const RealPlan& plan, double* x, double* work);
 

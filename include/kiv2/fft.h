@@ -25,8 +25,10 @@
  * WORK and the same N (either direction) skips building the table when the
  * check still matches; any change in between to the table or to the check
  * value makes the call build it anew.  The results are the same bits either way, and the
- * caller may use WORK for anything between calls.  C06PPF keeps its own
- * table the same way at the start of WORK (for N of 4 or more). */
+ * caller may use WORK for anything between calls.  C06PPF and the sine and
+ * cosine transforms (C06RAF, C06RBF, C06RCF, C06RDF) keep their real table
+ * the same way at the start of WORK (for N of 4 or more), one table for
+ * all five at a given N. */
 
 /**
  * @brief Host wrapper of C06FAF(), exported as `_q49041@16`: every argument by address. The

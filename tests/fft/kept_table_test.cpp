@@ -192,3 +192,46 @@ TEST(KeptTable, RealSequencesKeepTheirTableAndRebuildAChangedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sine and cosine transforms keep the same table: calls in turn with
+// one WORK give the bits of calls with a new WORK each.
+TEST(KeptTable, SineAndCosineTransformsGiveTheBitsOfFreshCalls) {
+  using Call = std::function<void(int, int, double*, double*)>;
+  const Call calls[] = {
+      [](int m, int n, double* x, double* w) {
+        int ifail = 0;
+        C06RAF(m, n, x, w, g_record, &ifail, KIV2_RECORD_LEN);
+      },
+      [](int m, int n, double* x, double* w) {
+        int ifail = 0;
+        C06RBF(m, n, x, w, g_record, &ifail, KIV2_RECORD_LEN);
+      },
+      [](int m, int n, double* x, double* w) {
+        int ifail = 0;
+        C06RCF("B", m, n, x, w, g_record, &ifail, 1, KIV2_RECORD_LEN);
+      },
+      [](int m, int n, double* x, double* w) {
+        int ifail = 0;
+        C06RDF("F", m, n, x, w, g_record, &ifail, 1, KIV2_RECORD_LEN);
+      },
+  };
+  for (int n : {1000, 105})
+    for (int m : {1, 4}) {
+      SCOPED_TRACE("n=" + std::to_string(n) + " m=" + std::to_string(m));
+      const std::size_t size = m * (n + 3L), lwork = m == 1 ? 3L * n : 2L * n + (n + 2L) * m;
+      std::vector<double> w(lwork, std::nan(""));
+      int seed = 0;
+      for (int round = 0; round < 2; ++round)
+        for (const Call& call : calls) {
+          std::vector<double> x = data(size / 2 + 1, seed), y = x, fresh(lwork, std::nan(""));
+          call(m, n, x.data(), w.data());
+          call(m, n, y.data(), fresh.data());
+          EXPECT_TRUE(same_bits(x, y)) << "call " << seed;
+          ++seed;
+        }
+    }
+}
+
+}  // namespace
