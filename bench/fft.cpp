@@ -192,10 +192,12 @@ void kiv_trig(benchmark::State& state, const TrigCase& c, int m, int n, bool cal
   kf::real_prepare(m, n, &plan, work.data());
   for (auto _ : state) {
     restore(x.data(), in);
-    if (call)
+    if (call) {
+      work[2] = 0.0;  // as a host's new WORK: the table built anew
       kf::sine_cosine_compute(c.kind, c.forward, m, n, x.data(), work.data());
-    else
+    } else {
       kf::sine_cosine_transform(c.kind, c.forward, m, n, plan, x.data(), work.data());
+    }
     benchmark::DoNotOptimize(x.data());
   }
   set_counters(state, n, m, true);
