@@ -1,18 +1,21 @@
 // The transforms against FFTW 3 in one run, one thread:
-//   pcf_call/N        C06PCF as a host calls it (table built every call)
+//   pcf_call/N        C06PCF as a host calls it (no table kept in WORK)
 //                     vs FFTW plan (FFTW_ESTIMATE) + execute + destroy;
+//   pcf_kept/N        C06PCF called again with its WORK (the table kept)
+//                     vs executing an FFTW_MEASURE plan;
 //   pcf_exec/N        the complex engine alone, table ready,
 //                     vs executing an FFTW_MEASURE plan;
-//   prf_call/M/N, prf_exec/M/N   the same for C06PRF's M = 64 complex
+//   prf_call/M/N, prf_kept/M/N, prf_exec/M/N   the same for C06PRF's M = 64 complex
 //                     sequences by rows against FFTW's many plans;
-//   ppf_call/M/N, ppf_exec/M/N   the same for C06PPF's M real sequences
+//   ppf_call/M/N, ppf_kept/M/N, ppf_exec/M/N   the same for C06PPF's M real sequences
 //                     (M = 1 and 64) against FFTW's r2c (many) plans;
 //   <r>_call/M/N, <r>_exec/M/N   the sine and cosine transforms (r = raf,
 //                     rbf, rcf, rdf; rcfb, rdfb backward) against FFTW's
 //                     r2r kinds RODFT00, REDFT00, RODFT01, REDFT01, RODFT10,
 //                     REDFT10, scaled to match;
-//   pjf_call/SHAPE, pjf_exec/SHAPE   C06PJF (its tables built every call)
-//                     against FFTW's 2-D and 3-D plans.
+//   pjf_call/SHAPE, pjf_exec/SHAPE   C06PJF's body (its WORK kept between
+//                     calls) against FFTW's 2-D and 3-D plans; pjf_host/SHAPE
+//                     the host's call (WORK poisoned) against the execution.
 // Every timed call starts from the same input on both sides: the input is
 // restored inside the timed loop (a copy both sides pay), so neither side
 // transforms its own output and drifts to subnormal numbers.  "mflops" is
@@ -70,12 +73,17 @@ void restore(double* to, const std::vector<double>& from) {
 // ---------------------------------------------------------------------------
 // kiv
 
-void kiv_pcf_call(benchmark::State& state, int n) {
+// A call that finds no table kept in WORK: the seal behind the table
+// changed, as in a work array used for something else since.
+void forget_table(cd* work, int n) { work[n] = cd(0.0, 0.0); }
+
+void kiv_pcf_call(benchmark::State& state, int n, bool kept) {
   const std::vector<double> in = data(2 * n);
   std::vector<cd> x(n), work(2 * n);
   char record[KIV2_RECORD_LEN + 1];
   for (auto _ : state) {
     restore(reinterpret_cast<double*>(x.data()), in);
+    if (!kept) forget_table(work.data(), n);
     int ifail = 1;
     C06PCF("F", x.data(), n, work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
     benchmark::DoNotOptimize(x.data());
@@ -97,7 +105,7 @@ void kiv_pcf_exec(benchmark::State& state, int n) {
   set_counters(state, n, 1, false);
 }
 
-void kiv_prf(benchmark::State& state, int m, int n, bool call) {
+void kiv_prf(benchmark::State& state, int m, int n, bool call, bool kept) {
   const std::vector<double> in = data(2 * static_cast<std::size_t>(m) * n);
   std::vector<double> x(in.size()), work(2 * static_cast<std::size_t>(m + 1) * n);
   int factors[kf::kComplexListLen];
@@ -107,6 +115,7 @@ void kiv_prf(benchmark::State& state, int m, int n, bool call) {
   for (auto _ : state) {
     restore(x.data(), in);
     if (call) {
+      if (!kept) forget_table(reinterpret_cast<cd*>(work.data()), n);
       int ifail = 1;
       C06PRF("F", m, n, reinterpret_cast<kiv2_complex*>(x.data()),
              reinterpret_cast<kiv2_complex*>(work.data()), record, &ifail, 1, KIV2_RECORD_LEN);
@@ -120,12 +129,13 @@ void kiv_prf(benchmark::State& state, int m, int n, bool call) {
 
 std::size_t real_work(int m, int n) { return 2 * n + static_cast<std::size_t>(n + 3) * m; }
 
-void kiv_ppf_call(benchmark::State& state, int m, int n) {
+void kiv_ppf_call(benchmark::State& state, int m, int n, bool kept) {
   const std::vector<double> in = data(static_cast<std::size_t>(m) * (n + 2));
   std::vector<double> x(in.size()), work(real_work(m, n));
   char record[KIV2_RECORD_LEN + 1];
   for (auto _ : state) {
     restore(x.data(), in);
+    if (!kept) work[2] = 0.0;  // a changed table: built anew
     int ifail = 1;
     C06PPF("F", m, n, x.data(), work.data(), record, &ifail, 1, KIV2_RECORD_LEN);
     benchmark::DoNotOptimize(x.data());
@@ -182,17 +192,20 @@ void kiv_trig(benchmark::State& state, const TrigCase& c, int m, int n, bool cal
   kf::real_prepare(m, n, &plan, work.data());
   for (auto _ : state) {
     restore(x.data(), in);
-    if (call)
+    if (call) {
+      work[2] = 0.0;  // as a host's new WORK: the table built anew
       kf::sine_cosine_compute(c.kind, c.forward, m, n, x.data(), work.data());
-    else
+    } else {
       kf::sine_cosine_transform(c.kind, c.forward, m, n, plan, x.data(), work.data());
+    }
     benchmark::DoNotOptimize(x.data());
   }
   set_counters(state, n, m, true);
 }
 
-// C06PJF on an array of the shape ND (first index fastest).
-void kiv_pjf(benchmark::State& state, const std::vector<int>& nd) {
+// C06PJF on an array of the shape ND (first index fastest), the body or
+// the host's call (which poisons WORK: no table is kept).
+void kiv_pjf(benchmark::State& state, const std::vector<int>& nd, bool host) {
   int n = 1, longest = 0;
   for (int v : nd) n *= v, longest = std::max(longest, v);
   const std::vector<double> in = data(2 * static_cast<std::size_t>(n));
@@ -201,8 +214,13 @@ void kiv_pjf(benchmark::State& state, const std::vector<int>& nd) {
   for (auto _ : state) {
     restore(reinterpret_cast<double*>(x.data()), in);
     int ifail = 1;
-    C06PJF(0, "F", static_cast<int>(nd.size()), nd.data(), n, x.data(), work.data(),
-           static_cast<int>(work.size()), record, &ifail, 1, KIV2_RECORD_LEN);
+    if (host) {
+      const int ndim = static_cast<int>(nd.size()), lwork = static_cast<int>(work.size());
+      C06PJF_HOST("F", &ndim, nd.data(), &n, x.data(), work.data(), &lwork, &ifail, 1);
+    } else {
+      C06PJF(0, "F", static_cast<int>(nd.size()), nd.data(), n, x.data(), work.data(),
+             static_cast<int>(work.size()), record, &ifail, 1, KIV2_RECORD_LEN);
+    }
     benchmark::DoNotOptimize(x.data());
   }
   set_counters(state, n, 1, false);
@@ -339,13 +357,13 @@ void register_all() {
   complex_n.insert(complex_n.end(), std::begin(kOdd), std::end(kOdd));
   for (int n : complex_n) {
     const std::string s = std::to_string(n);
-    for (bool call : {true, false}) {
-      const std::string c = call ? "pcf_call/" : "pcf_exec/";
-      add("kiv/" + c + s, [n, call](benchmark::State& st) {
-        call ? kiv_pcf_call(st, n) : kiv_pcf_exec(st, n);
+    for (const char* c : {"pcf_call/", "pcf_kept/", "pcf_exec/"}) {
+      const bool call = c[4] == 'c', kept = c[4] == 'k';
+      add(std::string("kiv/") + c + s, [n, call, kept](benchmark::State& st) {
+        call || kept ? kiv_pcf_call(st, n, kept) : kiv_pcf_exec(st, n);
       });
 #ifdef KIV2_HAVE_FFTW
-      add("fftw/" + c + s, [n, call](benchmark::State& st) { fftw_pcf(st, n, call); });
+      add(std::string("fftw/") + c + s, [n, call](benchmark::State& st) { fftw_pcf(st, n, call); });
 #endif
     }
   }
@@ -355,11 +373,14 @@ void register_all() {
     const int m = 64;
     if (static_cast<long>(m) * n > (1 << 20)) continue;
     const std::string s = std::to_string(m) + "/" + std::to_string(n);
-    for (bool call : {true, false}) {
-      const std::string c = call ? "prf_call/" : "prf_exec/";
-      add("kiv/" + c + s, [m, n, call](benchmark::State& st) { kiv_prf(st, m, n, call); });
+    for (const char* c : {"prf_call/", "prf_kept/", "prf_exec/"}) {
+      const bool call = c[4] == 'c', kept = c[4] == 'k';
+      add(std::string("kiv/") + c + s, [m, n, call, kept](benchmark::State& st) {
+        kiv_prf(st, m, n, call || kept, kept);
+      });
 #ifdef KIV2_HAVE_FFTW
-      add("fftw/" + c + s, [m, n, call](benchmark::State& st) { fftw_prf(st, m, n, call); });
+      add(std::string("fftw/") + c + s,
+          [m, n, call](benchmark::State& st) { fftw_prf(st, m, n, call); });
 #endif
     }
   }
@@ -370,13 +391,14 @@ void register_all() {
     for (int n : real_n) {
       if (static_cast<long>(m) * n > (1 << 20)) continue;  // a few MB of data
       const std::string s = std::to_string(m) + "/" + std::to_string(n);
-      for (bool call : {true, false}) {
-        const std::string c = call ? "ppf_call/" : "ppf_exec/";
-        add("kiv/" + c + s, [m, n, call](benchmark::State& st) {
-          call ? kiv_ppf_call(st, m, n) : kiv_ppf_exec(st, m, n);
+      for (const char* c : {"ppf_call/", "ppf_kept/", "ppf_exec/"}) {
+        const bool call = c[4] == 'c', kept = c[4] == 'k';
+        add(std::string("kiv/") + c + s, [m, n, call, kept](benchmark::State& st) {
+          call || kept ? kiv_ppf_call(st, m, n, kept) : kiv_ppf_exec(st, m, n);
         });
 #ifdef KIV2_HAVE_FFTW
-        add("fftw/" + c + s, [m, n, call](benchmark::State& st) { fftw_ppf(st, m, n, call); });
+        add(std::string("fftw/") + c + s,
+            [m, n, call](benchmark::State& st) { fftw_ppf(st, m, n, call); });
 #endif
       }
     }
@@ -400,12 +422,13 @@ void register_all() {
   for (const auto& nd : shapes) {
     std::string s;
     for (int v : nd) s += (s.empty() ? "" : "x") + std::to_string(v);
-    for (bool call : {true, false}) {
-      const std::string c = call ? "pjf_call/" : "pjf_exec/";
-      // The library has no separate execution: both rows time its call.
-      add("kiv/" + c + s, [nd](benchmark::State& st) { kiv_pjf(st, nd); });
+    for (const char* c : {"pjf_call/", "pjf_exec/", "pjf_host/"}) {
+      const bool call = c[4] == 'c', host = c[4] == 'h';
+      // The library has no separate execution: the first two rows time the
+      // body's call (its tables kept in WORK), the last the host's.
+      add(std::string("kiv/") + c + s, [nd, host](benchmark::State& st) { kiv_pjf(st, nd, host); });
 #ifdef KIV2_HAVE_FFTW
-      add("fftw/" + c + s, [nd, call](benchmark::State& st) { fftw_pjf(st, nd, call); });
+      add(std::string("fftw/") + c + s, [nd, call](benchmark::State& st) { fftw_pjf(st, nd, call); });
 #endif
     }
   }

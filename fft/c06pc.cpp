@@ -8,9 +8,12 @@
 
 namespace kiv::fft {
 
+// The table of N stays in WORK(1 .. N) between calls, sealed in WORK(N+1)
+// and WORK(N+2), the start of the scratch.
 void c06pc_compute(bool forward, int n, const int* factors, double* x, double* work) {
-  complex_table(n, factors, work);
+  const Seal seal = complex_table_kept(n, factors, work);
   complex_transform(forward, n, factors, work, x, work + 2L * n);
+  put_seal(seal, 2L * n, work);
   work[0] = 2.0 * n;
   work[1] = 0.0;
 }
@@ -18,11 +21,12 @@ void c06pc_compute(bool forward, int n, const int* factors, double* x, double* w
 void sequences_compute(bool forward, bool by_rows, int m, int n, const int* factors, double* x,
                        double* work) {
   if (m == 1) return c06pc_compute(forward, n, factors, x, work);
-  complex_table(n, factors, work);
+  const Seal seal = complex_table_kept(n, factors, work);
   if (by_rows)
     rows_transform(forward, m, n, factors, work, x, work + 2L * n);
   else
     columns_transform(forward, n, m, factors, work, x, work + 2L * n);
+  put_seal(seal, 2L * n, work);
   work[0] = (m + 1.0) * n;
   work[1] = 0.0;
 }

@@ -35,14 +35,20 @@ double work_used(int ndim, const int* nd, int l) {
 }
 
 // Transforms the B x n x A array X along its middle index; WORK as C06PFF
-// takes it (room for the table of n and B*n scratch values).
+// takes it (room for the table of n and B*n scratch values).  The table
+// stays in WORK(1 .. n), sealed in WORK(n+1) and WORK(n+2), for the next
+// dimension or call of the same length.
 void along(bool forward, long long b, int n, long long a, const int* factors, double* x,
            double* work) {
-  kf::complex_table(n, factors, work);
+  const kf::Seal seal = kf::complex_table_kept(n, factors, work);
   double* scratch = work + 2L * n;
-  if (b == 1) return kf::columns_transform(forward, n, static_cast<int>(a), factors, work, x, scratch);
-  for (long long k = 0; k < a; ++k)
-    kf::rows_transform(forward, static_cast<int>(b), n, factors, work, x + 2 * b * n * k, scratch);
+  if (b == 1)
+    kf::columns_transform(forward, n, static_cast<int>(a), factors, work, x, scratch);
+  else
+    for (long long k = 0; k < a; ++k)
+      kf::rows_transform(forward, static_cast<int>(b), n, factors, work, x + 2 * b * n * k,
+                         scratch);
+  kf::put_seal(seal, 2L * n, work);
 }
 
 #define KIV_C06PF_MESSAGES(M)                                                   \

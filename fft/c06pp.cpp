@@ -15,6 +15,8 @@
 namespace kiv::fft {
 namespace {
 
+bool halves(int n);
+
 // Element K of the M sequences in an array with sequence index fastest.
 struct Rows {
   double* a;
@@ -54,8 +56,32 @@ void c06pp_compute(bool forward, int m, int n, double* x, double* work) {
     return;
   }
   RealPlan plan;
-  real_prepare(m, n, &plan, work);
+  Seal seal;
+  long at = 0;
+  const bool sealed = real_prepare_kept(m, n, &plan, work, &seal, &at);
   c06pp_transform(forward, m, n, plan, x, work);
+  if (sealed) put_seal(seal, at, work);
+}
+
+bool real_prepare_kept(int m, int n, RealPlan* plan, double* work, Seal* seal, long* at) {
+  const bool halved = halves(n) && complex_factorise(n / 2, plan->factors) != kComplexTooMany;
+  // The seal goes at the start of the scratch behind the table, if there
+  // is room for it there.
+  const long words = halved ? 2L + n + 2L * (n / 4 + 1) : 2L * n;
+  if (m == 1 && words + kSealWords > 3L * n) {
+    real_prepare(m, n, plan, work);
+    return false;
+  }
+  const std::uint64_t tag = table_tag(TableKind::real, n);
+  if (table_kept(tag, words, words, work, seal)) {
+    plan->halved = halved;
+    if (!halved) real_factorise(n, plan->factors);
+  } else {
+    real_prepare(m, n, plan, work);
+    *seal = table_seal(tag, words, work);
+  }
+  *at = words;
+  return true;
 }
 
 namespace {

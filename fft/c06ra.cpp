@@ -234,8 +234,11 @@ void sine_cosine_compute(Trig kind, bool forward, int m, int n, double* x, doubl
     return;
   }
   RealPlan plan;
-  real_prepare(m, n, &plan, work);
+  Seal seal;
+  long at = 0;
+  const bool sealed = real_prepare_kept(m, n, &plan, work, &seal, &at);
   sine_cosine_transform(kind, forward, m, n, plan, x, work);
+  if (sealed) put_seal(seal, at, work);
 }
 
 void sine_cosine_transform(Trig kind, bool forward, int m, int n, const RealPlan& plan, double* x,

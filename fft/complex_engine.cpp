@@ -264,9 +264,9 @@ bool lanes_fit(const int* factors) {
 }
 
 Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
-                  double* x, double* y) {
-  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, 1.0)
-                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, 1.0);
+                  double* x, double* y, double scale) {
+  const double* r = forward ? run_lanes_passes<true>(n, factors, table, lanes, x, y, scale)
+                            : run_lanes_passes<false>(n, factors, table, lanes, x, y, scale);
   return r == x ? Held::x : Held::y;
 }
 

@@ -8,6 +8,8 @@
 // for 1 <= k <= (N-1)/2.  Factor lists end with a 0 entry.
 #pragma once
 
+#include <cstdint>
+
 namespace kiv::fft {
 
 // ---------------------------------------------------------------------------
@@ -79,6 +81,35 @@ void twiddle_rows(int n, const int* factors, double* re, double* im, int stride)
 // The twiddle table (N complex values) for the factor list.
 void complex_table(int n, const int* factors, double* table);
 
+// Tables kept in the caller's work array between calls.  Once a call no
+// longer needs the scratch behind a table of WORDS doubles at the start of
+// WORK, it leaves a seal at WORK[AT ..): what the table was built for, the
+// table's first two words (which the routines overwrite with the work
+// length used) and a hash of the whole.  A later call for the same kind and
+// length checks the seal (one pass over the table, cheaper than building
+// it) and uses the table only if it still matches; any change to the table
+// or the seal makes it build a new one.  The bits are those of a new table
+// either way.
+enum class TableKind { complex = 1, real = 2 };
+struct Seal {
+  std::uint64_t tag, hash;
+  double first[2];
+};
+inline constexpr int kSealWords = 4;
+static_assert(sizeof(Seal) == kSealWords * sizeof(double));
+std::uint64_t table_tag(TableKind kind, int n);
+// True, with the first two words restored and SEAL set, when WORK holds
+// the table that TAG names.
+bool table_kept(std::uint64_t tag, long words, long at, double* work, Seal* seal);
+// The seal of the table now in WORK.
+Seal table_seal(std::uint64_t tag, long words, const double* work);
+// Writes SEAL to WORK[AT .. AT + kSealWords).
+void put_seal(const Seal& seal, long at, double* work);
+// The complex table of N in WORK[0 .. 2N), kept or built; its seal, for
+// put_seal(seal, 2N, work) once the scratch behind it (WORK(N+1) and
+// WORK(N+2) as complex values) is free.
+Seal complex_table_kept(int n, const int* factors, double* work);
+
 // Transforms X (N complex values) in place with Y (N complex) as scratch.
 void complex_transform(bool forward, int n, const int* factors, const double* table, double* x,
                        double* y);
@@ -89,10 +120,10 @@ bool lanes_fit(const int* factors);
 void lanes_transform(bool forward, int n, const int* factors, const double* table, int lanes,
                      double* x, double* y);
 
-// The passes of lanes_transform() alone, unscaled, the result left in X or
-// in Y.
+// The passes of lanes_transform() alone, the last one times SCALE (no
+// 1/sqrt(N)), the result left in X or in Y.
 Held lanes_passes(bool forward, int n, const int* factors, const double* table, int lanes,
-                  double* x, double* y);
+                  double* x, double* y, double scale = 1.0);
 
 // The passes alone: the transform of X times SCALE (no 1/sqrt(N)), left
 // in X or in Y.
@@ -160,6 +191,10 @@ struct RealPlan {
   bool halved;  // even N: complex transforms of N/2 values and a split
 };
 void real_prepare(int m, int n, RealPlan* plan, double* work);
+// real_prepare() with the table kept in WORK between calls: true when
+// there is room for its seal, to be put at WORK[AT] once the transform no
+// longer needs the scratch (kept_table.cpp).
+bool real_prepare_kept(int m, int n, RealPlan* plan, double* work, Seal* seal, long* at);
 // C06PPF's transform with the table ready.
 void c06pp_transform(bool forward, int m, int n, const RealPlan& plan, double* x, double* work);
 

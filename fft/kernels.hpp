@@ -54,6 +54,12 @@ struct ComplexKernels {
   // values interleaved); OUT may be A: the chirp and kernel products of
   // the prime-length convolutions.
   void (*products)(const double* a, const double* w, long count, double* out);
+  // Where a real pass lives, by its factor F alone: F in 2 .. 7, 11, 13 is
+  // written once in hermitian.hpp (one sequence runs it there, many through
+  // real_pass below); odd F from 17 to kGeneralRadixMax is the general
+  // kernel of kernels.inc (real_pass, one sequence or many); larger F is
+  // real_engine.cpp's (chirp convolution, or the plain sums).
+  //
   // The real engine's pass of a factor F in 2 .. 7, 11, 13 (hermitian.hpp),
   // or of any odd F from 17 up to kGeneralRadixMax (real_engine.cpp): the
   // combine (FORWARD) or the split, vectors across the G.lanes sequences,

@@ -2,6 +2,8 @@
 // small primes (so that the kernels run), large primes (the prime-length
 // paths), too many factors, and the extremes; options with any letters and
 // lengths; multi-dimensional shapes whose N and LWORK may disagree with ND.
+#include <cstring>
+
 #include "input.hpp"
 
 namespace {
@@ -57,6 +59,19 @@ void complex_transform(Input& in) {
   in.fill(x);
   C06PCF_HOST(direct.text.get(), x.data(), &n, work.data(), &ifail, direct.len);
   if (ifail < 0 || ifail > 3) __builtin_trap();
+  if (ifail != 0 || n < 2) return;
+  // Again with the table that call left in WORK, now and then changed at
+  // one place: the bits of a call with a new WORK.
+  Array<kiv2_complex> y(n), z(n), fresh(2 * kivfuzz::count(n));
+  in.fill(y);
+  for (int k = 0; k < n; ++k) z[k] = y[k];
+  if (in.flag()) {
+    const int at = in.integer(0, 2 * n - 1);
+    work[at] = kiv2_complex(in.pick<double>({0.0, -1.0, 0.5, 1e300}), 0.0);
+  }
+  C06PCF_HOST(direct.text.get(), y.data(), &n, work.data(), &ifail, direct.len);
+  C06PCF_HOST(direct.text.get(), z.data(), &n, fresh.data(), &ifail, direct.len);
+  if (std::memcmp(y.data(), z.data(), sizeof(kiv2_complex) * n) != 0) __builtin_trap();
 }
 
 void multiple(Input& in) {

@@ -17,7 +17,18 @@
  * / sqrt(N); backward ones use +i.  Hermitian packed storage of a real
  * sequence's transform: a_k in X(k+1) for k <= N/2, b_k in X(N-k+1).
  * DIRECT: "F" forward, "B" backward.  WORK(1) holds on exit the number of
- * work elements used. */
+ * work elements used.
+ *
+ * Kept twiddles: C06PCF, C06PRF, C06PSF, C06PFF and C06PJF build the
+ * twiddle table of length N in WORK(1 .. N) and leave it there, vouched for
+ * by a check value in WORK(N+1) and WORK(N+2).  Calling again with the same
+ * WORK and the same N (either direction) skips building the table when the
+ * check still matches; any change in between to the table or to the check
+ * value makes the call build it anew.  The results are the same bits either way, and the
+ * caller may use WORK for anything between calls.  C06PPF and the sine and
+ * cosine transforms (C06RAF, C06RBF, C06RCF, C06RDF) keep their real table
+ * the same way at the start of WORK (for N of 4 or more), one table for
+ * all five at a given N. */
 
 /**
  * @brief Host wrapper of C06FAF(), exported as `_q49041@16`: every argument by address. The
