@@ -546,7 +546,8 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   if (rows_bad) return rep.finish(ifail, 3, msg.istr_invalid);
   unsigned bad = 0;
   int identity = 0;
-  const int stop = factor_kernels().ic_solve[kIsComplex<T>](
+  const RealComplex<IcSolve>& solvers = factor_kernels().ic_solve;
+  const int stop = (kIsComplex<T> ? solvers.complex : solvers.real)(
       n, reinterpret_cast<const double*>(a), icol, istr, ipiv, reinterpret_cast<const double*>(y),
       reinterpret_cast<double*>(x), &bad, &identity);
   if (stop < 0) return rep.finish(ifail, 3, msg.ipiv_range, -stop, ipiv[-stop - 1], n);

@@ -453,8 +453,8 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   const int* gather = t == 'N' ? ipivp : ipivq;
   int* scatter = t == 'N' ? ipivq : ipivp;
   const FactorKernels& kern = factor_kernels();
-  const auto solver =
-      t == 'N' ? kern.lu_solve[kIsComplex<T>] : kern.lu_solve_trans[kIsComplex<T>];
+  const RealComplex<LuSolve>& solvers = t == 'N' ? kern.lu_solve : kern.lu_solve_trans;
+  const LuSolve solver = kIsComplex<T> ? solvers.complex : solvers.real;
   unsigned bad = 0;
   const int stop = solver(n, reinterpret_cast<const double*>(a), icol, istr, idiag, gather,
                           reinterpret_cast<const double*>(y), reinterpret_cast<double*>(x), &bad);

@@ -32,6 +32,12 @@ std::vector<std::pair<Path, const kp::FactorKernels*>> runnable() {
 template <class T>
 constexpr int kDoubles = kComplex<T> ? 2 : 1;
 
+// The kernel of T's type.
+template <class T, class F>
+F of_type(const kiv::precon::RealComplex<F>& k) {
+  return kComplex<T> ? k.complex : k.real;
+}
+
 template <class T>
 const double* doubles(const std::vector<T>& v) {
   return reinterpret_cast<const double*>(v.data());
@@ -106,7 +112,7 @@ TYPED_TEST(Paths_, LuSolvesGiveTheScalarBitsOnEveryPath) {
           PathArray x = want;
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
-          const auto fn = (trans ? k->lu_solve_trans : k->lu_solve)[kComplex<T>];
+          const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
           const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
                               (trans ? f.ipivq : f.ipivp).data(), y.data(), x.data(), &bad);
           EXPECT_EQ(stop, 0);
@@ -205,8 +211,8 @@ TYPED_TEST(Paths_, IcSolveGivesTheScalarBitsOnEveryPath) {
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
           int identity = -1;
-          EXPECT_EQ(k->ic_solve[kComplex<T>](n, doubles(f.a), f.icol.data(), f.istr.data(),
-                                             f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+          EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                            f.ipiv.data(), y.data(), x.data(), &bad, &identity),
                     0);
           EXPECT_EQ(bad, 0u);
           bool fixed = true;
@@ -247,12 +253,14 @@ TYPED_TEST(Paths_, SsorSweepsGiveTheBaselineBitsOnEveryPath) {
           std::vector<PathArray> got;
           for (const auto& [path, k] : paths) {
             got.push_back(init);
-            const int r = kind == 2 ? k->ssor[2](2, n, doubles(h.a), h.icol.data(), start.data(),
-                                                 start.data() + 1, -1, hdinv.data(), omega,
-                                                 y.data(), got.back().data())
-                                    : k->ssor[kComplex<T>](kind, n, doubles(m.a), m.icol.data(),
-                                                           iwork.data(), iwork.data() + n + 1, 0,
-                                                           doubles(dinv), omega, y.data(),
+            const auto& s = k->ssor;
+            const int r = kind == 2 ? s.complex_real_dinv(2, n, doubles(h.a), h.icol.data(),
+                                                          start.data(), start.data() + 1, -1,
+                                                          hdinv.data(), omega, y.data(),
+                                                          got.back().data())
+                                    : (kComplex<T> ? s.complex : s.real)(
+                                          kind, n, doubles(m.a), m.icol.data(), iwork.data(),
+                                          iwork.data() + n + 1, 0, doubles(dinv), omega, y.data(),
                                                            got.back().data());
             EXPECT_EQ(r, 0);
             EXPECT_TRUE(got.back().same_bits(got.front()))
@@ -298,7 +306,7 @@ TYPED_TEST(Paths_, CorruptedStructureStopsEveryPathAlike) {
       for (const auto& [path, k] : runnable()) {
         got.push_back(init);
         unsigned bad = 0;
-        const auto fn = (trans ? k->lu_solve_trans : k->lu_solve)[kComplex<T>];
+        const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
         const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
                             (trans ? f.ipivq : f.ipivp).data(), y.data(), got.back().data(), &bad);
         EXPECT_EQ(stop, trans ? c.stop_t : c.stop_n) << c.what << " trans " << trans;
@@ -331,9 +339,9 @@ TYPED_TEST(Paths_, SsorBadColumnIsReportedAtItsPosition) {
     for (const auto& [path, k] : runnable())
       for (int kind : {0, 1}) {
         PathArray x(kDoubles<T> * n, 1, gen);
-        EXPECT_EQ(k->ssor[kComplex<T>](kind, n, doubles(m.a), icol.data(), iwork.data(),
-                                       iwork.data() + n + 1, 0, doubles(dinv), 1.1, y.data(),
-                                       x.data()),
+        EXPECT_EQ((kComplex<T> ? k->ssor.complex : k->ssor.real)(
+                      kind, n, doubles(m.a), icol.data(), iwork.data(), iwork.data() + n + 1, 0,
+                      doubles(dinv), 1.1, y.data(), x.data()),
                   pos + 1)
             << kiv::path_name(path) << " kind " << kind;
       }
