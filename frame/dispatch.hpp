@@ -8,11 +8,11 @@
 // the kernels do per element exactly the operations of the baseline, in
 // the same order, and nothing is contracted into fused multiply-adds.
 //
-// The widest path is not the fastest for every family of kernels (the
-// clock drops on wide vectors, and a kernel whose work is scalar between
-// its compares gains nothing from them): each family states the widest
-// path it runs, chosen from side-by-side measurements, and runs the path
-// in force capped there.  A forced path (tests, benchmarks) is run as is.
+// The widest path is not the fastest for every family of kernels (short
+// passes lose more to the wide vectors' costs than they gain): each family
+// states the widest path it runs, chosen from side-by-side measurements,
+// and runs the path in force capped there.  A forced path (tests,
+// benchmarks) is run as is.
 #pragma once
 
 namespace kiv {
