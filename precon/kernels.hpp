@@ -14,8 +14,8 @@
 namespace kiv::precon {
 
 typedef int (*LuSolve)(int n, const double* a, const int* icol, const int* istr,
-                       const int* idiag, const int* perm, const double* y, double* x,
-                       unsigned* bad);
+                       const int* idiag, const int* perm, const int* scatter, const double* y,
+                       double* x, unsigned* bad, int* identity);
 typedef int (*IcSolve)(int n, const double* a, const int* icol, const int* istr, const int* perm,
                        const double* y, double* x, unsigned* bad, int* identity);
 typedef int (*Ssor)(int kind, int n, const double* a, const int* icol, const int* start,
@@ -30,12 +30,14 @@ struct RealComplex {
 
 struct FactorKernels {
   // The incomplete LU solve, (LU) x = y with y gathered through PERM
-  // (IPIVP) and x left in pivot order for the caller to scatter.  Returns
-  // 0, or i + 1 when row i's starts or diagonal are out of order (ISTR(N+1)
-  // = LAST bounds them all), or -(i + 1) when PERM(i) is outside 1..N.
+  // (IPIVP) and x left in pivot order for the caller to scatter through
+  // SCATTER (IPIVQ).  Returns 0 (*IDENTITY then tells whether SCATTER is
+  // the identity, x needing no rearrangement), or i + 1 when row i's starts
+  // or diagonal are out of order (ISTR(N+1) = LAST bounds them all), or
+  // -(i + 1) when PERM(i) is outside 1..N.
   RealComplex<LuSolve> lu_solve;
-  // The same for (LU)^T x = y with y gathered through PERM (IPIVQ); every
-  // PERM value is checked before the first row.
+  // The same for (LU)^T x = y with y gathered through PERM (IPIVQ) and
+  // SCATTER (IPIVP); every PERM value is checked before the first row.
   RealComplex<LuSolve> lu_solve_trans;
   // The incomplete Cholesky solve, L D L^H x = y with y gathered through
   // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1, the caller has

@@ -113,10 +113,16 @@ TYPED_TEST(Paths_, LuSolvesGiveTheScalarBitsOnEveryPath) {
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
           const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
+          const std::vector<int>& scatter = trans ? f.ipivp : f.ipivq;
+          int identity = -1;
           const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
-                              (trans ? f.ipivq : f.ipivp).data(), y.data(), x.data(), &bad);
+                              (trans ? f.ipivq : f.ipivp).data(), scatter.data(), y.data(),
+                              x.data(), &bad, &identity);
           EXPECT_EQ(stop, 0);
           EXPECT_EQ(bad, 0u);
+          bool unmoved = true;
+          for (int i = 0; i < n; ++i) unmoved = unmoved && scatter[i] == i + 1;
+          EXPECT_EQ(identity, unmoved ? 1 : 0);
           EXPECT_TRUE(x.same_bits(want)) << kiv::path_name(path) << " n " << n << " trans "
                                          << trans << " offset " << offset;
         }
@@ -307,8 +313,10 @@ TYPED_TEST(Paths_, CorruptedStructureStopsEveryPathAlike) {
         got.push_back(init);
         unsigned bad = 0;
         const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
+        int identity = -1;
         const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
-                            (trans ? f.ipivq : f.ipivp).data(), y.data(), got.back().data(), &bad);
+                            (trans ? f.ipivq : f.ipivp).data(), (trans ? f.ipivp : f.ipivq).data(),
+                            y.data(), got.back().data(), &bad, &identity);
         EXPECT_EQ(stop, trans ? c.stop_t : c.stop_n) << c.what << " trans " << trans;
         EXPECT_EQ(bad, c.bad) << c.what << " trans " << trans;
         EXPECT_TRUE(got.back().same_bits(got.front()))
