@@ -40,10 +40,11 @@ struct FactorKernels {
   // SCATTER (IPIVP); every PERM value is checked before the first row.
   RealComplex<LuSolve> lu_solve_trans;
   // The incomplete Cholesky solve, L D L^H x = y with y gathered through
-  // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1, the caller has
-  // checked that every row is non-empty and inside ISTR(1)..ISTR(N+1).
-  // Returns 0 (*IDENTITY then tells whether PERM is the identity, x
-  // needing no rearrangement), or -(i + 1) when PERM(i) is outside 1..N.
+  // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1.  Returns 0
+  // (*IDENTITY then tells whether PERM is the identity, x needing no
+  // rearrangement), or i + 1 when row i is empty or ends beyond ISTR(N+1)
+  // = LAST, or -(i + 1) when PERM(i) is outside 1..N (x then partly
+  // written; rows after i unchecked).
   RealComplex<IcSolve> ic_solve;
   // The SSOR sweeps (KIND 0 M x = y, 1 M^H x = y, 2 the Hermitian
   // matrix's M x = y): row i runs from START(i) to START(i+1)-1, its
