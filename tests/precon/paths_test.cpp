@@ -231,6 +231,55 @@ TYPED_TEST(Paths_, IcSolveGivesTheScalarBitsOnEveryPath) {
     }
 }
 
+// A corrupted factor stops the Cholesky solve at the first row or IPIV
+// value found bad, checked as the forward sweep reaches it, on every path,
+// whatever comes after it.
+TYPED_TEST(Paths_, IcSolveStopsAtTheFirstBadRowOrPivot) {
+  using T = TypeParam;
+  std::mt19937_64 gen(13);
+  const int n = 37;
+  const IcFactor<T> good = ic_factor<T>(n, 0, "N");
+  struct Case {
+    const char* what;
+    int row, pivot;  // the row emptied, the IPIV value set to 0 (-1 none)
+    int stop;
+  };
+  const Case cases[] = {
+      {"row 5 empty", 5, -1, 6},
+      {"IPIV(9) 0", -1, 8, -9},
+      {"IPIV(3) 0 before row 20 empty", 20, 2, -3},
+      {"row 4 empty before IPIV(30) 0", 4, 29, 5},
+      {"last row empty", n - 1, -1, n},
+  };
+  const PathArray y(kDoubles<T> * n, 1, gen);
+  for (const Case& c : cases) {
+    IcFactor<T> f = good;
+    if (c.row >= 0) f.istr[c.row + 1] = f.istr[c.row];
+    if (c.pivot >= 0) f.ipiv[c.pivot] = 0;
+    for (const auto& [path, k] : runnable()) {
+      PathArray x(kDoubles<T> * n, 2, gen);
+      unsigned bad = 0;
+      int identity = -1;
+      EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                        f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+                c.stop)
+          << kiv::path_name(path) << " " << c.what;
+    }
+  }
+  // A row ending beyond ISTR(N+1).
+  IcFactor<T> f = good;
+  f.istr[n] = f.istr[n - 1];
+  for (const auto& [path, k] : runnable()) {
+    PathArray x(kDoubles<T> * n, 2, gen);
+    unsigned bad = 0;
+    int identity = -1;
+    EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                      f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+              n)
+        << kiv::path_name(path);
+  }
+}
+
 // The SSOR sweeps of a random matrix with its reciprocal diagonal, both
 // transposes, and (complex) the Hermitian matrix's: every path as the
 // baseline.
