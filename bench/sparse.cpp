@@ -4,10 +4,11 @@
 //  - F11XAF and F11XNF (CHECK = 'N'), F11XAF through its host wrapper
 //    (which also poisons Y), and F11XEF on the lower triangle, against a
 //    plain CSR product of the same 2D Poisson matrix, real and complex, compiled as a user would (this file
-//    is built with -O3 -march=native), and F11XAF against a STREAM-style
-//    triad that moves as many bytes as it does, N = 10^4 .. 4*10^6 rows.
-//    Each reports bytes per second; against the triad the time ratio is
-//    the inverse of the fraction of the triad's bandwidth reached.
+//    is built with -O3 -march=native), and F11XAF against its "floor", a
+//    STREAM-style triad that moves as many bytes as it does, N = 10^4 ..
+//    4*10^6 rows.  Each reports bytes per second; against the floor the
+//    time ratio is the inverse of the fraction of the triad's bandwidth
+//    reached.
 //
 // Run with --benchmark_repetitions=5 or more: the ratios are of medians.
 #include <benchmark/benchmark.h>
@@ -269,7 +270,7 @@ constexpr kivbench::Kernels kKernels = kivbench::Kernels::dispatched;
 int register_products() {
   const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
       {"kiv/spmv", BM_F11XAF},         {"csr/spmv", BM_csr},
-      {"triad/spmv", BM_triad},        {"kiv/spmv_host", BM_F11XAF_host},
+      {"floor/spmv", BM_triad},        {"kiv/spmv_host", BM_F11XAF_host},
       {"csr/spmv_host", BM_csr},       {"kiv/spmv_complex", BM_F11XNF},
       {"csr/spmv_complex", BM_csr_complex},
       {"kiv/spmv_symmetric", BM_F11XEF}, {"csr/spmv_symmetric", BM_csr},

@@ -32,6 +32,11 @@ Path& in_force() {
   return path;
 }
 
+bool& forced() {
+  static bool f = false;
+  return f;
+}
+
 }  // namespace
 
 const char* path_name(Path p) {
@@ -52,10 +57,18 @@ Path best_path() {
 
 Path current_path() { return in_force(); }
 
+bool path_forced() { return forced(); }
+
 Path dispatch_testing::force_path(Path p) {
   const Path was = in_force();
   in_force() = static_cast<int>(p) <= static_cast<int>(best_path()) ? p : best_path();
+  forced() = true;
   return was;
+}
+
+void dispatch_testing::release_path() {
+  in_force() = best_path();
+  forced() = false;
 }
 
 }  // namespace kiv

@@ -541,14 +541,20 @@ int solve(int n, const T* a, int la, const int* irow, const int* icol, int* ipiv
   // column outside reads or writes X(1) and fails the call).
   const int first = istr[0], last = istr[n];
   if (first < 1 || last < first || last - 1 > la) return rep.finish(ifail, 3, msg.istr_invalid);
-  bool rows_bad = false;  // no exit in the loop: it runs a vector at a time
-  for (int i = 0; i < n; ++i) rows_bad |= !(istr[i] < istr[i + 1] && istr[i + 1] <= last);
-  if (rows_bad) return rep.finish(ifail, 3, msg.istr_invalid);
+  // The kernel checks each row as it goes; a bad row anywhere is reported
+  // before a bad IPIV value.
+  auto rows_bad = [&] {
+    for (int i = 0; i < n; ++i)
+      if (!(istr[i] < istr[i + 1] && istr[i + 1] <= last)) return true;
+    return false;
+  };
   unsigned bad = 0;
   int identity = 0;
-  const int stop = factor_kernels().ic_solve[kIsComplex<T>](
+  const RealComplex<IcSolve>& solvers = factor_kernels().ic_solve;
+  const int stop = (kIsComplex<T> ? solvers.complex : solvers.real)(
       n, reinterpret_cast<const double*>(a), icol, istr, ipiv, reinterpret_cast<const double*>(y),
       reinterpret_cast<double*>(x), &bad, &identity);
+  if (stop > 0 || (stop < 0 && rows_bad())) return rep.finish(ifail, 3, msg.istr_invalid);
   if (stop < 0) return rep.finish(ifail, 3, msg.ipiv_range, -stop, ipiv[-stop - 1], n);
   if (bad != 0) {
     for (int k = first - 1; k < last - 1; ++k)

@@ -453,11 +453,13 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   const int* gather = t == 'N' ? ipivp : ipivq;
   int* scatter = t == 'N' ? ipivq : ipivp;
   const FactorKernels& kern = factor_kernels();
-  const auto solver =
-      t == 'N' ? kern.lu_solve[kIsComplex<T>] : kern.lu_solve_trans[kIsComplex<T>];
+  const RealComplex<LuSolve>& solvers = t == 'N' ? kern.lu_solve : kern.lu_solve_trans;
+  const LuSolve solver = kIsComplex<T> ? solvers.complex : solvers.real;
   unsigned bad = 0;
-  const int stop = solver(n, reinterpret_cast<const double*>(a), icol, istr, idiag, gather,
-                          reinterpret_cast<const double*>(y), reinterpret_cast<double*>(x), &bad);
+  int identity = 0;
+  const int stop =
+      solver(n, reinterpret_cast<const double*>(a), icol, istr, idiag, gather, scatter,
+             reinterpret_cast<const double*>(y), reinterpret_cast<double*>(x), &bad, &identity);
   if (stop < 0) {
     const int i = -stop - 1;
     return rep.finish(ifail, 3, out_of_range[t == 'N' ? 0 : 1], i + 1, gather[i], n);
@@ -473,9 +475,7 @@ int solve(const char* trans, int n, const T* a, int la, const int* irow, const i
   }
 
   // Identity permutations (no pivoting) need no rearrangement.
-  bool identity = true;
-  for (int i = 0; i < n; ++i) identity &= scatter[i] == i + 1;
-  if (identity) return rep.finish(ifail);
+  if (identity != 0) return rep.finish(ifail);
 
   const sorting::Walk w = sorting::rearrange(scatter, 1, n, x);
   const int which = t == 'N' ? 1 : 0;

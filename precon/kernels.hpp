@@ -13,35 +13,48 @@
 
 namespace kiv::precon {
 
+typedef int (*LuSolve)(int n, const double* a, const int* icol, const int* istr,
+                       const int* idiag, const int* perm, const int* scatter, const double* y,
+                       double* x, unsigned* bad, int* identity);
+typedef int (*IcSolve)(int n, const double* a, const int* icol, const int* istr, const int* perm,
+                       const double* y, double* x, unsigned* bad, int* identity);
+typedef int (*Ssor)(int kind, int n, const double* a, const int* icol, const int* start,
+                    const int* dpos, int shift, const double* dinv, double omega, const double* y,
+                    double* x);
+
+// One kernel per value type.
+template <class F>
+struct RealComplex {
+  F real, complex;
+};
+
 struct FactorKernels {
   // The incomplete LU solve, (LU) x = y with y gathered through PERM
-  // (IPIVP) and x left in pivot order for the caller to scatter.  Returns
-  // 0, or i + 1 when row i's starts or diagonal are out of order (ISTR(N+1)
-  // = LAST bounds them all), or -(i + 1) when PERM(i) is outside 1..N.
-  // Index 0 real, 1 complex.
-  int (*lu_solve[2])(int n, const double* a, const int* icol, const int* istr, const int* idiag,
-                     const int* perm, const double* y, double* x, unsigned* bad);
-  // The same for (LU)^T x = y with y gathered through PERM (IPIVQ); every
-  // PERM value is checked before the first row.
-  int (*lu_solve_trans[2])(int n, const double* a, const int* icol, const int* istr,
-                           const int* idiag, const int* perm, const double* y, double* x,
-                           unsigned* bad);
+  // (IPIVP) and x left in pivot order for the caller to scatter through
+  // SCATTER (IPIVQ).  Returns 0 (*IDENTITY then tells whether SCATTER is
+  // the identity, x needing no rearrangement), or i + 1 when row i's starts
+  // or diagonal are out of order (ISTR(N+1) = LAST bounds them all), or
+  // -(i + 1) when PERM(i) is outside 1..N.
+  RealComplex<LuSolve> lu_solve;
+  // The same for (LU)^T x = y with y gathered through PERM (IPIVQ) and
+  // SCATTER (IPIVP); every PERM value is checked before the first row.
+  RealComplex<LuSolve> lu_solve_trans;
   // The incomplete Cholesky solve, L D L^H x = y with y gathered through
-  // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1, the caller has
-  // checked that every row is non-empty and inside ISTR(1)..ISTR(N+1).
-  // Returns 0 (*IDENTITY then tells whether PERM is the identity, x
-  // needing no rearrangement), or -(i + 1) when PERM(i) is outside 1..N.
-  int (*ic_solve[2])(int n, const double* a, const int* icol, const int* istr, const int* perm,
-                     const double* y, double* x, unsigned* bad, int* identity);
+  // PERM (IPIV); row i ends with 1/D(i) at ISTR(i+1)-1.  Returns 0
+  // (*IDENTITY then tells whether PERM is the identity, x needing no
+  // rearrangement), or i + 1 when row i is empty or ends beyond ISTR(N+1)
+  // = LAST, or -(i + 1) when PERM(i) is outside 1..N (x then partly
+  // written; rows after i unchecked).
+  RealComplex<IcSolve> ic_solve;
   // The SSOR sweeps (KIND 0 M x = y, 1 M^H x = y, 2 the Hermitian
   // matrix's M x = y): row i runs from START(i) to START(i+1)-1, its
   // diagonal sits at DPOS(i) + SHIFT inside it, DINV holds the reciprocal
   // diagonal.  Returns 0 or the 1-based position of the first column met
-  // outside 1..N (X is then partly solved).  Index 0 real, 1 complex with a
-  // complex DINV, 2 complex with a real DINV (KIND 2 only).
-  int (*ssor[3])(int kind, int n, const double* a, const int* icol, const int* start,
-                 const int* dpos, int shift, const double* dinv, double omega, const double* y,
-                 double* x);
+  // outside 1..N (X is then partly solved).  DINV of the matrix's type, or
+  // real for a complex matrix (KIND 2 only).
+  struct {
+    Ssor real, complex, complex_real_dinv;
+  } ssor;
 };
 
 // The table of the path in force.

@@ -47,11 +47,11 @@ namespace {
 template <class T, class R>
 int ssor_sweeps(int kind, int n, const T* a, const int* icol, const int* start, const int* dpos,
                 int shift, const R* dinv, double omega, const T* y, T* x) {
-  const int which = !kIsComplex<T> ? 0 : kIsComplex<R> ? 1 : 2;
-  return factor_kernels().ssor[which](kind, n, reinterpret_cast<const double*>(a), icol, start,
-                                      dpos, shift, reinterpret_cast<const double*>(dinv), omega,
-                                      reinterpret_cast<const double*>(y),
-                                      reinterpret_cast<double*>(x));
+  const auto& k = factor_kernels().ssor;
+  const Ssor sweeps = !kIsComplex<T> ? k.real : kIsComplex<R> ? k.complex : k.complex_real_dinv;
+  return sweeps(kind, n, reinterpret_cast<const double*>(a), icol, start, dpos, shift,
+                reinterpret_cast<const double*>(dinv), omega, reinterpret_cast<const double*>(y),
+                reinterpret_cast<double*>(x));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// The product kernels for AVX-512: eight indices per compare, as on AVX2.
-// Sixteen (zmm compares, a compressing store of the run ends) measured
-// slower on the products, whose work is scalar arithmetic between the
-// compares.
+// The product kernels for AVX-512: sixteen indices per compare, the run
+// ends packed in a register (a compressing store straight to memory
+// measured slower than eight indices a compare).
 #if defined(__AVX512F__)
 #define KIV_SPARSE_PATH avx512
-#define KIV_SPARSE_LANES 8
+#define KIV_SPARSE_LANES 16
 #include "sparse/kernels.inc"
 
 const kiv::sparse::ProductKernels* const kiv::sparse::kProductsAvx512 =

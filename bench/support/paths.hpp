@@ -3,8 +3,9 @@
 // dispatch.hpp) registers its cases through add() with Kernels::dispatched;
 // each "kiv/<case>" then also runs as "kiv@<path>/<case>", forced onto every
 // path the machine has, right after the case itself, and the shared main()
-// prints a ratio for each path beside that of "kiv" (the path the library
-// chooses, the fastest).  A subsystem whose kernels become dispatched flips
+// prints a ratio for each path beside that of "kiv" (the path the dispatch
+// picks for the family: the machine's widest, capped at the family's own
+// widest).  A subsystem whose kernels become dispatched flips
 // its one Kernels constant.
 #pragma once
 
@@ -63,9 +64,9 @@ inline Registered add(const std::string& name, std::function<void(benchmark::Sta
       const kiv::Path path = static_cast<kiv::Path>(p);
       const std::string forced = "kiv@" + std::string(kiv::path_name(path)) + name.substr(3);
       all.push_back(benchmark::RegisterBenchmark(forced.c_str(), [fn, path](benchmark::State& st) {
-        const kiv::Path was = kiv::dispatch_testing::force_path(path);
+        kiv::dispatch_testing::force_path(path);
         fn(st);
-        kiv::dispatch_testing::force_path(was);
+        kiv::dispatch_testing::release_path();
       }));
     }
   return Registered(std::move(all));

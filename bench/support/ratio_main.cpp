@@ -8,8 +8,8 @@
 // an "itn" counter (iterations of a solver), a second ratio compares the
 // medians of the time per iteration.  Labels "kiv@<path>" measure the
 // library forced onto one instruction-set path (bench/support/paths.hpp):
-// each gets its own ratio beside that of "kiv", the path the library chose
-// itself (the fastest the machine has), marked so when there are others.
+// each gets its own ratio beside that of "kiv", the path the dispatch picks
+// for the family, marked so when there are others.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,7 +74,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
           header = true;
         }
         const std::string path =
-            lib != "kiv" ? " [" + lib.substr(4) + "]" : paths ? " [fastest]" : "";
+            lib != "kiv" ? " [" + lib.substr(4) + "]" : paths ? " [picked]" : "";
         std::printf("%-56s %5zu %12.3f", (key + " vs " + label + path).c_str(),
                     std::min(k.reps(), p.reps()), k.time() / p.time());
         if (k.per_itn_time() > 0 && p.per_itn_time() > 0)

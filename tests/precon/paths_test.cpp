@@ -32,6 +32,12 @@ std::vector<std::pair<Path, const kp::FactorKernels*>> runnable() {
 template <class T>
 constexpr int kDoubles = kComplex<T> ? 2 : 1;
 
+// The kernel of T's type.
+template <class T, class F>
+F of_type(const kiv::precon::RealComplex<F>& k) {
+  return kComplex<T> ? k.complex : k.real;
+}
+
 template <class T>
 const double* doubles(const std::vector<T>& v) {
   return reinterpret_cast<const double*>(v.data());
@@ -106,11 +112,17 @@ TYPED_TEST(Paths_, LuSolvesGiveTheScalarBitsOnEveryPath) {
           PathArray x = want;
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
-          const auto fn = (trans ? k->lu_solve_trans : k->lu_solve)[kComplex<T>];
+          const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
+          const std::vector<int>& scatter = trans ? f.ipivp : f.ipivq;
+          int identity = -1;
           const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
-                              (trans ? f.ipivq : f.ipivp).data(), y.data(), x.data(), &bad);
+                              (trans ? f.ipivq : f.ipivp).data(), scatter.data(), y.data(),
+                              x.data(), &bad, &identity);
           EXPECT_EQ(stop, 0);
           EXPECT_EQ(bad, 0u);
+          bool unmoved = true;
+          for (int i = 0; i < n; ++i) unmoved = unmoved && scatter[i] == i + 1;
+          EXPECT_EQ(identity, unmoved ? 1 : 0);
           EXPECT_TRUE(x.same_bits(want)) << kiv::path_name(path) << " n " << n << " trans "
                                          << trans << " offset " << offset;
         }
@@ -205,8 +217,8 @@ TYPED_TEST(Paths_, IcSolveGivesTheScalarBitsOnEveryPath) {
           std::fill(x.data(), x.data() + len, 7.0);
           unsigned bad = 0;
           int identity = -1;
-          EXPECT_EQ(k->ic_solve[kComplex<T>](n, doubles(f.a), f.icol.data(), f.istr.data(),
-                                             f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+          EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                            f.ipiv.data(), y.data(), x.data(), &bad, &identity),
                     0);
           EXPECT_EQ(bad, 0u);
           bool fixed = true;
@@ -217,6 +229,55 @@ TYPED_TEST(Paths_, IcSolveGivesTheScalarBitsOnEveryPath) {
         }
       }
     }
+}
+
+// A corrupted factor stops the Cholesky solve at the first row or IPIV
+// value found bad, checked as the forward sweep reaches it, on every path,
+// whatever comes after it.
+TYPED_TEST(Paths_, IcSolveStopsAtTheFirstBadRowOrPivot) {
+  using T = TypeParam;
+  std::mt19937_64 gen(13);
+  const int n = 37;
+  const IcFactor<T> good = ic_factor<T>(n, 0, "N");
+  struct Case {
+    const char* what;
+    int row, pivot;  // the row emptied, the IPIV value set to 0 (-1 none)
+    int stop;
+  };
+  const Case cases[] = {
+      {"row 5 empty", 5, -1, 6},
+      {"IPIV(9) 0", -1, 8, -9},
+      {"IPIV(3) 0 before row 20 empty", 20, 2, -3},
+      {"row 4 empty before IPIV(30) 0", 4, 29, 5},
+      {"last row empty", n - 1, -1, n},
+  };
+  const PathArray y(kDoubles<T> * n, 1, gen);
+  for (const Case& c : cases) {
+    IcFactor<T> f = good;
+    if (c.row >= 0) f.istr[c.row + 1] = f.istr[c.row];
+    if (c.pivot >= 0) f.ipiv[c.pivot] = 0;
+    for (const auto& [path, k] : runnable()) {
+      PathArray x(kDoubles<T> * n, 2, gen);
+      unsigned bad = 0;
+      int identity = -1;
+      EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                        f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+                c.stop)
+          << kiv::path_name(path) << " " << c.what;
+    }
+  }
+  // A row ending beyond ISTR(N+1).
+  IcFactor<T> f = good;
+  f.istr[n] = f.istr[n - 1];
+  for (const auto& [path, k] : runnable()) {
+    PathArray x(kDoubles<T> * n, 2, gen);
+    unsigned bad = 0;
+    int identity = -1;
+    EXPECT_EQ(of_type<T>(k->ic_solve)(n, doubles(f.a), f.icol.data(), f.istr.data(),
+                                      f.ipiv.data(), y.data(), x.data(), &bad, &identity),
+              n)
+        << kiv::path_name(path);
+  }
 }
 
 // The SSOR sweeps of a random matrix with its reciprocal diagonal, both
@@ -247,12 +308,14 @@ TYPED_TEST(Paths_, SsorSweepsGiveTheBaselineBitsOnEveryPath) {
           std::vector<PathArray> got;
           for (const auto& [path, k] : paths) {
             got.push_back(init);
-            const int r = kind == 2 ? k->ssor[2](2, n, doubles(h.a), h.icol.data(), start.data(),
-                                                 start.data() + 1, -1, hdinv.data(), omega,
-                                                 y.data(), got.back().data())
-                                    : k->ssor[kComplex<T>](kind, n, doubles(m.a), m.icol.data(),
-                                                           iwork.data(), iwork.data() + n + 1, 0,
-                                                           doubles(dinv), omega, y.data(),
+            const auto& s = k->ssor;
+            const int r = kind == 2 ? s.complex_real_dinv(2, n, doubles(h.a), h.icol.data(),
+                                                          start.data(), start.data() + 1, -1,
+                                                          hdinv.data(), omega, y.data(),
+                                                          got.back().data())
+                                    : (kComplex<T> ? s.complex : s.real)(
+                                          kind, n, doubles(m.a), m.icol.data(), iwork.data(),
+                                          iwork.data() + n + 1, 0, doubles(dinv), omega, y.data(),
                                                            got.back().data());
             EXPECT_EQ(r, 0);
             EXPECT_TRUE(got.back().same_bits(got.front()))
@@ -298,9 +361,11 @@ TYPED_TEST(Paths_, CorruptedStructureStopsEveryPathAlike) {
       for (const auto& [path, k] : runnable()) {
         got.push_back(init);
         unsigned bad = 0;
-        const auto fn = (trans ? k->lu_solve_trans : k->lu_solve)[kComplex<T>];
+        const auto fn = of_type<T>(trans ? k->lu_solve_trans : k->lu_solve);
+        int identity = -1;
         const int stop = fn(n, doubles(f.a), f.icol.data(), f.istr.data(), f.idiag.data(),
-                            (trans ? f.ipivq : f.ipivp).data(), y.data(), got.back().data(), &bad);
+                            (trans ? f.ipivq : f.ipivp).data(), (trans ? f.ipivp : f.ipivq).data(),
+                            y.data(), got.back().data(), &bad, &identity);
         EXPECT_EQ(stop, trans ? c.stop_t : c.stop_n) << c.what << " trans " << trans;
         EXPECT_EQ(bad, c.bad) << c.what << " trans " << trans;
         EXPECT_TRUE(got.back().same_bits(got.front()))
@@ -331,9 +396,9 @@ TYPED_TEST(Paths_, SsorBadColumnIsReportedAtItsPosition) {
     for (const auto& [path, k] : runnable())
       for (int kind : {0, 1}) {
         PathArray x(kDoubles<T> * n, 1, gen);
-        EXPECT_EQ(k->ssor[kComplex<T>](kind, n, doubles(m.a), icol.data(), iwork.data(),
-                                       iwork.data() + n + 1, 0, doubles(dinv), 1.1, y.data(),
-                                       x.data()),
+        EXPECT_EQ((kComplex<T> ? k->ssor.complex : k->ssor.real)(
+                      kind, n, doubles(m.a), icol.data(), iwork.data(), iwork.data() + n + 1, 0,
+                      doubles(dinv), 1.1, y.data(), x.data()),
                   pos + 1)
             << kiv::path_name(path) << " kind " << kind;
       }
