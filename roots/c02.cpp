@@ -96,10 +96,13 @@ void quartic(const Msgs& msg, T e, T a, T b, T c, T d, double* zr, double* zi, d
   double s[kN], hnorm = 0.0;
   if (eigenvalues(h, zr, zi, s, &hnorm) != 0) return rep.fail(3, msg.no_convergence);
   // A zero that came out exactly 0 gets the same bound as any other: it may
-  // be a nonzero zero lost to the scale of its neighbours.
+  // be a nonzero zero lost to the scale of its neighbours.  A condition
+  // number that is not a number (the estimate can divide 0 by 0 when zeros
+  // of wildly different scales collapse onto one) fails like a division by 0.
   for (int i = 0; i < kN; ++i) {
     int fail = 0;
-    zerr[i] = kiv::SAFE_DIV(hnorm, s[i], &fail) * kiv::kEps;
+    const double bound = kiv::SAFE_DIV(hnorm, s[i], &fail);
+    zerr[i] = (fail != 0 || std::isnan(bound) ? kiv::kLargest : bound) * kiv::kEps;
   }
 }
 

@@ -40,7 +40,7 @@ KIV_API int KIV_CALL C02ALF_HOST(const double* e, const double* a, const double*
  * @param[out] zerr error estimates: eps * ||T||_1 / s_i, s_i the reciprocal
  *                  condition number of the eigenvalue, also for a zero
  *                  that comes out exactly 0 (FLMAX * eps when the quotient
- *                  overflows).
+ *                  overflows or s_i is not a number).
  * @param[in,out] ifail error indicator (0 hard, 1 silent, -1 soft).
  * @param[out] record message record, KIV2_RECORD_LEN characters.
  * @param[in] record_len KIV2_RECORD_LEN.

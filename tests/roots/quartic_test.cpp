@@ -215,6 +215,24 @@ TEST(Quartic, ErrorEstimateCoversHardQuartics) {
   EXPECT_GT(exact_zeros, 0);
 }
 
+TEST(Quartic, ErrorEstimateIsANumberWhenTheConditionEstimateFails) {
+  // Zeros 0, +-1.27e67 i and 2.79e173 i (refined in 50-digit arithmetic):
+  // the three small ones collapse onto 0 and the condition estimate of one
+  // of them comes out as 0/0; its estimate is FLMAX eps, as for a division
+  // by 0, never NaN.
+  const Zeros z = complex_quartic(C(0x1p-1022, -0x1.fffc6c6c6c182p+1),
+                                  C(-0x1.21212da52p+578, -0x1.fc3fb7b6cb174p+1),
+                                  C(0x1.694bc0484937cp+1, 0x0.0000000000001p-1022),
+                                  C(-0x1.fffffffffffffp+1023, -0x1.146c6c6c6e6c7p+1), C(0));
+  ASSERT_EQ(z.ifail, 0);
+  const auto err = errors(z, {C(0), C(0, -1.2684189916934194e67), C(0, 1.2684189916934194e67),
+                              C(-0.99270071409516244, 2.7934567201004252e173)});
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(std::isfinite(z.zerr[i]) && z.zerr[i] >= 0) << i << " " << z.zerr[i];
+    EXPECT_LE(err[i], kSlack * z.zerr[i]) << i;
+  }
+}
+
 TEST(Quartic, Failures) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
