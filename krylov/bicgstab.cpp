@@ -48,11 +48,12 @@ class Bicgstab final : public Solver<T> {
         rr0_(sc.D(kBicgstabRr0)) {}
 
   // Between the requests of a BiCG step, j_ names a stored residual
-  // direction (0 .. l-1); after the sweep it may equal l.
+  // direction (0 .. l-1); after the sweep it may equal l, and so it may when
+  // the iteration ended mid-step (a breakdown), since no step runs again.
   static bool sound(const T* work) {
     auto I = [work](int k) { return int_field(work, k); };
     const int phase = I(kPhase), j = I(kBicgstabJ), sweeps = I(kBicgstabSweeps), l = I(kM);
-    const bool mid_step = phase >= kPreconU && phase <= kProductR;
+    const bool mid_step = phase >= kPreconU && phase <= kProductR && iteration_goes_on(work);
     const int f = I(kBicgstabOpScale);
     return phase <= kFlush && j >= 0 && j <= (mid_step ? l - 1 : l) && sweeps >= 0 &&
            sweeps <= I(kItn) && ((f >= -kMaxScale && f <= kMaxScale) || f == kChoose) &&

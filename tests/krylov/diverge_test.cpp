@@ -57,6 +57,18 @@ std::vector<std::pair<std::string, Operators<T>>> diverging() {
     Operators<T> p{convection_diffusion<T>(nx, 2.0), ones(1e200), ones(1.0), ones(0.0)};
     out.push_back({"preconditioner of growth 1e200", p});
   }
+  {
+    // Upper bidiagonal 1.7e300 (1 - S): its products overflow within a few steps.
+    Csr<T> a;
+    a.n = n;
+    for (int i = 0; i < n; ++i) {
+      a.add(i, T(1.7e300));
+      if (i + 1 < n) a.add(i + 1, T(-1.7e300));
+      a.end_row();
+    }
+    Operators<T> p{a, ones(1.0), ones(1e300), ones(0.0)};
+    out.push_back({"bidiagonal near 1.7e300", p});
+  }
   return out;
 }
 
@@ -158,12 +170,13 @@ void diverge_all() {
     int failed = 0;
     for (char precon : {'N', 'P'}) {
       for (const char* method : {"RGMRES", "CGS", "BICGSTAB", "TFQMR"})
-        for (char norm : {'1', 'I'})
-          for (double anorm : {0.0, 1e300}) {
-            SCOPED_TRACE(what + " " + method + " " + precon + " NORM " + norm +
-                         " ANORM " + std::to_string(anorm));
-            failed += run_general(p, method, precon, norm, anorm) != 0;
-          }
+        for (char norm : {'1', 'I', '2'})
+          for (double anorm : {norm == '2' ? 1e-300 : 0.0, 1e300})
+            for (int m : {0, 1}) {  // M = 1 too: BiCGSTAB(1) ends mid-step
+              SCOPED_TRACE(what + " " + method + " " + precon + " NORM " + norm +
+                           " ANORM " + std::to_string(anorm) + " M " + std::to_string(m));
+              failed += run_general(p, method, precon, norm, anorm, m) != 0;
+            }
       for (const char* method : {"CG", "SYMMLQ"}) {
         SCOPED_TRACE(what + " " + method + " " + precon);
         failed += run_symmetric(p, method, precon) != 0;
