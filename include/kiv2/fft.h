@@ -689,9 +689,9 @@ KIV_API int KIV_CALL C06RDF(const char* direct, int m, int n, double* x,    /* _
  * The length is in 64 bits: a value above INT_MAX is beyond what the routine can take, and
  * refusing it is the caller's part.
  *
- * @param ndim number of dimensions, >= 1
- * @param l the dimension transformed, 1..NDIM
- * @param nd (NDIM) the dimensions, each >= 1
+ * @param[in] ndim number of dimensions, >= 1
+ * @param[in] l the dimension transformed, 1..NDIM
+ * @param[in] nd (NDIM) the dimensions, each >= 1
  * @return the least LWORK C06PFF accepts, or -1 for an argument out of the ranges above
  * @par Example
  * python/kiv2/fft.py (each axis of fft, ifft and fftn).
@@ -704,8 +704,8 @@ KIV_API long long kiv2_c06pff_lwork(int ndim, int l, const int* nd);
  * The length is in 64 bits: a value above INT_MAX is beyond what the routine can take, and
  * refusing it is the caller's part.
  *
- * @param ndim number of dimensions, >= 1
- * @param nd (NDIM) the dimensions, each >= 1
+ * @param[in] ndim number of dimensions, >= 1
+ * @param[in] nd (NDIM) the dimensions, each >= 1
  * @return the least LWORK C06PJF accepts, or -1 for an argument out of the ranges above
  * @par Example
  * host/tour_fft.cpp.

@@ -1093,13 +1093,13 @@ KIV_API int KIV_CALL F11JSF(const char* method, const char* precon, int n, int n
  * The length is in 64 bits: a value above INT_MAX is beyond what the driver can take, and
  * refusing it is the caller's part.
  *
- * @param driver "F11DCF", "F11DQF", "F11DEF", "F11DSF", "F11JQF" or "F11JSF", in capitals
- * @param method the driver's METHOD ("RGMRES", "CGS", "BICGSTAB", "TFQMR"; "CG", "SYMMLQ"
+ * @param[in] driver "F11DCF", "F11DQF", "F11DEF", "F11DSF", "F11JQF" or "F11JSF", in capitals
+ * @param[in] method the driver's METHOD ("RGMRES", "CGS", "BICGSTAB", "TFQMR"; "CG", "SYMMLQ"
  *        for F11JQF and F11JSF), read as the driver reads it
- * @param precon F11DEF and F11DSF: the driver's PRECON ('N', 'J' or 'S'; the latter two keep
+ * @param[in] precon F11DEF and F11DSF: the driver's PRECON ('N', 'J' or 'S'; the latter two keep
  *        the inverse diagonal in WORK); ignored otherwise (may be NULL)
- * @param n order of the system, >= 1
- * @param m the driver's M (RGMRES and BICGSTAB; ignored otherwise). For an M the driver
+ * @param[in] n order of the system, >= 1
+ * @param[in] m the driver's M (RGMRES and BICGSTAB; ignored otherwise). For an M the driver
  *        refuses, the length that lets the driver reach its check of M.
  * @return the least LWORK the driver accepts, or -1 for an unknown DRIVER, METHOD or
  *         PRECON, or N < 1
@@ -1116,11 +1116,11 @@ KIV_API long long kiv2_driver_lwork(const char* driver, const char* method, cons
  * or LA - NNZ + 7 N + 1 (LFILL < 0). The length is in 64 bits: a value above INT_MAX is
  * beyond what the routine can take, and refusing it is the caller's part.
  *
- * @param factoriser "F11DAF", "F11DNF", "F11JAF" or "F11JNF", in capitals
- * @param n order, >= 1
- * @param nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
- * @param la length of A, IROW, ICOL (F11JAF, F11JNF only: >= kiv2_factor_la(NNZ))
- * @param lfill the factorisation's LFILL (F11JAF, F11JNF only)
+ * @param[in] factoriser "F11DAF", "F11DNF", "F11JAF" or "F11JNF", in capitals
+ * @param[in] n order, >= 1
+ * @param[in] nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
+ * @param[in] la length of A, IROW, ICOL (F11JAF, F11JNF only: >= kiv2_factor_la(NNZ))
+ * @param[in] lfill the factorisation's LFILL (F11JAF, F11JNF only)
  * @return the least LIWORK the routine accepts, or -1 for an unknown FACTORISER or an
  *         argument out of the ranges above
  * @par Example
@@ -1132,7 +1132,7 @@ KIV_API long long kiv2_factor_liwork(const char* factoriser, int n, int nnz, int
  *        of the drivers that take their factor (Linux extension, not exported by kiv2.dll):
  *        2 NNZ, the matrix and as much room behind it. The factor's fill may need more;
  *        the factorisations report IFAIL 4 when it does not fit.
- * @param nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
+ * @param[in] nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
  * @return 2 NNZ in 64 bits, or -1 when NNZ < 1
  * @par Example
  * python/kiv2/sparse/linalg.py (the factorisations start from it).

@@ -153,7 +153,7 @@ TEST(WorkspaceSizes, BadArguments) {
   EXPECT_EQ(kiv2_driver_lwork("F11DCF", "RGMRES", nullptr, 10, -3), 10 + 100);
   EXPECT_EQ(kiv2_driver_lwork("F11DEF", "CGS", "Q", 10, 1), -1);
   EXPECT_EQ(kiv2_driver_lwork("F11DEF", "CGS", nullptr, 10, 1), -1);
-  EXPECT_EQ(kiv2_driver_lwork("F11JQF", "CGS", nullptr, 10, 1), kiv2_driver_lwork("F11JQF", "CG", nullptr, 10, 1))
+  EXPECT_EQ(kiv2_driver_lwork("F11JQF", "CGS", nullptr, 10, 1), hermitian_lwork("CG", 10))
       << "CG is compared on two characters, as the drivers compare it";
   EXPECT_EQ(kiv2_driver_lwork("F11JQF", "TFQMR", nullptr, 10, 1), -1);
   EXPECT_EQ(kiv2_factor_liwork("F11DAF", 0, 1, 2, 0), -1);
