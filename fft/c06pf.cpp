@@ -83,6 +83,11 @@ int first_below_one(int ndim, const int* nd) {
   return -1;
 }
 
+// The LWORK each routine checks: the data's length N and the table of the
+// transformed length (C06PFF) or of the longest one (C06PJF).
+long long c06pff_lwork(long long n, int len) { return n + len + 15; }
+long long c06pjf_lwork(long long n, int longest) { return n + 3LL * (longest + 5LL); }
+
 }  // namespace
 
 extern "C" {
@@ -105,7 +110,7 @@ int KIV_CALL C06PFF(int, const char* direct, int ndim, int l, const int* nd, int
   } else {
     const int len = nd[l - 1];
     const long long b = saturating_product(nd, 0, l - 1), a = saturating_product(nd, l, ndim);
-    const long long required = static_cast<long long>(n) + len + 15;
+    const long long required = c06pff_lwork(n, len);
     const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required)
       rep.fail(6, kC06pff.lwork_small, lwork, clamp_to_int(required));
@@ -134,7 +139,7 @@ int KIV_CALL C06PJF(int, const char* direct, int ndim, const int* nd, int n, kiv
     rep.fail(3, kC06pjf.nd_small, nd[bad], bad + 1);
   } else {
     const int longest = *std::max_element(nd, nd + ndim);
-    const long long required = n + 3LL * (longest + 5LL);
+    const long long required = c06pjf_lwork(n, longest);
     const long long product = saturating_product(nd, 0, ndim);
     if (lwork < required) {
       rep.fail(5, kC06pjf.lwork_small, lwork, clamp_to_int(required));
@@ -180,6 +185,16 @@ int KIV_CALL C06PJF_HOST(const char* direct, const int* ndim, const int* nd, con
       [&](char* rec) {
         return C06PJF(0, direct, *ndim, nd, *n, x, work, *lwork, rec, ifail, 1, KIV2_RECORD_LEN);
       });
+}
+
+long long kiv2_c06pff_lwork(int ndim, int l, const int* nd) {
+  if (ndim < 1 || l < 1 || l > ndim || nd == nullptr || first_below_one(ndim, nd) >= 0) return -1;
+  return c06pff_lwork(saturating_product(nd, 0, ndim), nd[l - 1]);
+}
+
+long long kiv2_c06pjf_lwork(int ndim, const int* nd) {
+  if (ndim < 1 || nd == nullptr || first_below_one(ndim, nd) >= 0) return -1;
+  return c06pjf_lwork(saturating_product(nd, 0, ndim), *std::max_element(nd, nd + ndim));
 }
 
 }  // extern "C"

@@ -103,7 +103,8 @@ int solve(const Options& opt, const mm::Matrix& am, const mm::Matrix* bm) {
                                        : 1;
   long long lwork = 0;
   if (const std::string big =
-          oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kBlock, lwork);
+          oversize(opt, s.n, s.nnz, s.lower_nnz, m, method, Entries<T>::kIluDriver,
+                   Entries<T>::kDriver, lwork);
       !big.empty())
     return input_error(kName, big);
 

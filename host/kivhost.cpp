@@ -40,6 +40,7 @@ EntryFn g_entry = nullptr;
 // The library's newlines go where this sends them (a Linux extension).
 using NewlineHookFn = void (*)(kiv2_newline_hook, void*);
 NewlineHookFn g_set_newline_hook = nullptr;
+void* g_handle = nullptr;
 
 std::vector<Stop>& stops() {
   static std::vector<Stop> all;
@@ -103,6 +104,7 @@ int load(const char* library) {
     std::fprintf(stderr, "kivhost: cannot load %s: %s\n", library, dlerror());
     return EXIT_FAILURE;
   }
+  g_handle = handle;
   g_entry = reinterpret_cast<EntryFn>(dlsym(handle, "kiv2_entry"));
   g_set_newline_hook = reinterpret_cast<NewlineHookFn>(dlsym(handle, "kiv2_set_newline_hook"));
   for (const char* name : {"kiv2_entry", "kiv2_set_newline_hook"})
@@ -133,6 +135,15 @@ int tour(const char* library) {
 }  // namespace
 
 void* entry(const char* export_name) { return g_entry(export_name); }
+
+void* resolve_extension(const char* name) {
+  void* p = dlsym(g_handle, name);
+  if (p == nullptr) {
+    std::fprintf(stderr, "kivhost: the library has no %s\n", name);
+    std::exit(EXIT_FAILURE);
+  }
+  return p;
+}
 
 void* resolve_entry(const char* export_name) {
   void* p = g_entry(export_name);

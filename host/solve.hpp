@@ -64,6 +64,10 @@ struct Entries<double> {
   decltype(&F11JAF_HOST) ic = KIVHOST_ENTRY(F11JAF_HOST);
   decltype(&F11JBF_HOST) ic_solve = KIVHOST_ENTRY(F11JBF_HOST);
   static constexpr int kBlock = 100;  // the nonsymmetric solvers' state block
+  static constexpr const char* kIluDriver = "F11DCF";
+  static constexpr const char* kDriver = "F11DEF";
+  static constexpr const char* kIlu = "F11DAF";
+  static constexpr const char* kIc = "F11JAF";
 };
 
 template <>
@@ -88,6 +92,10 @@ struct Entries<Complex> {
   decltype(&F11JQF_HOST) ic_driver = KIVHOST_ENTRY(F11JQF_HOST);
   decltype(&F11JSF_HOST) herm_driver = KIVHOST_ENTRY(F11JSF_HOST);
   static constexpr int kBlock = 120;
+  static constexpr const char* kIluDriver = "F11DQF";
+  static constexpr const char* kDriver = "F11DSF";
+  static constexpr const char* kIlu = "F11DNF";
+  static constexpr const char* kIc = "F11JNF";
 };
 
 // The symmetric solvers' state block, real and complex.
@@ -227,8 +235,9 @@ int product(Entries<T>& lib, const System<T>& s, const T* x, T* y);
 template <class T>
 void choose_pivoting(const Options& opt, const System<T>& s, std::string& pstrat,
                      std::string& why);
-std::string oversize(const Options& opt, long long n, long long nnz, long long lower_nnz,
-                     long long m, const std::string& method, long long block, long long& lwork);
+std::string oversize(const Options& opt, int n, int nnz, int lower_nnz, int m,
+                     const std::string& method, const char* ilu_driver, const char* driver,
+                     long long& lwork);
 
 // Preconditioners (solve_factor.cpp): false after reporting a failure.
 template <class T>

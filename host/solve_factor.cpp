@@ -74,12 +74,14 @@ bool incomplete_lu(const Options& opt, Entries<T>& lib, const System<T>& s,
   const long long most = std::min<long long>(INT_MAX, nnz + n * (n + 1));
   const long long room = memory_bound<T>();
   long long la = std::min({most, room, 3 * nnz * (std::max(lfill, 0) + 1LL) + n});
-  const int liwork = static_cast<int>(7 * n + 2);  // checked to fit beforehand
+  static const auto factor_liwork = KIVHOST_EXTENSION(kiv2_factor_liwork);
+  // Checked to fit beforehand.
+  const int liwork = static_cast<int>(factor_liwork(Entries<T>::kIlu, s.n, s.nnz, 0, 0));
   const char* letter = pstrat == "none"      ? "N"
                        : pstrat == "user"    ? "U"
                        : pstrat == "partial" ? "P"
                                              : "C";
-  std::vector<int> iwork(liwork);
+  std::vector<int> iwork(std::max(liwork, 1));  // -1 for no entries, which F11DAF reports
   MessageCapture capture;
   int ifail = 0;
   for (;;) {
@@ -128,11 +130,12 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
   const long long most = std::min<long long>(INT_MAX / 2, nnz + 1LL * n * (n + 1LL) / 2 + n);
   const long long room = memory_bound<T>();
   long long la = std::min({most, room, 2LL * nnz * (std::max(lfill, 0) + 2LL) + n});
+  static const auto factor_liwork = KIVHOST_EXTENSION(kiv2_factor_liwork);
   MessageCapture capture;
   int ifail = 0;
   for (;;) {
     f.la = static_cast<int>(la);
-    const long long liwork = (lfill >= 0 ? 2LL * f.la - 3LL * nnz : 1LL * f.la - nnz) + 7LL * n + 1;
+    const long long liwork = factor_liwork(Entries<T>::kIc, n, nnz, f.la, lfill);
     if (liwork > INT_MAX) {
       std::fprintf(stderr,
                    "kivhost solve: the incomplete Cholesky factorisation's workspace for LA = %d "
@@ -146,7 +149,7 @@ bool incomplete_cholesky(const Options& opt, Entries<T>& lib, const System<T>& s
     f.icol.assign(f.la, 0);
     f.ipiv.assign(n, 0);
     f.istr.assign(n + 1LL, 0);
-    std::vector<int> iwork(liw);
+    std::vector<int> iwork(std::max(liw, 1));  // -1 for no entries, which F11JAF reports
     std::copy(s.lower_a.begin(), s.lower_a.end(), f.a.begin());
     std::copy(s.lower_irow.begin(), s.lower_irow.end(), f.irow.begin());
     std::copy(s.lower_icol.begin(), s.lower_icol.end(), f.icol.begin());

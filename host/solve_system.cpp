@@ -174,35 +174,41 @@ void choose_pivoting(const Options& opt, const System<T>& s, std::string& pstrat
 }
 
 // The lengths a solve hands the library are ints: the first that would not
-// fit, as a usage message, or "".  LWORK receives the drivers' workspace.
-std::string oversize(const Options& opt, long long n, long long nnz, long long lower_nnz,
-                     long long m, const std::string& method, long long block, long long& lwork) {
+// fit, as a usage message, or "".  LWORK receives the drivers' workspace
+// (ILU_DRIVER's, or DRIVER's with a diagonal preconditioner), each length as
+// the library computes it.
+std::string oversize(const Options& opt, int n, int nnz, int lower_nnz, int m,
+                     const std::string& method, const char* ilu_driver, const char* driver,
+                     long long& lwork) {
+  static const auto driver_lwork = KIVHOST_EXTENSION(kiv2_driver_lwork);
+  static const auto factor_liwork = KIVHOST_EXTENSION(kiv2_factor_liwork);
+  static const auto factor_la = KIVHOST_EXTENSION(kiv2_factor_la);
   const char* what = nullptr;
   long long need = 0;
   auto check = [&](const char* name, long long length) {
     if (what == nullptr && length > INT_MAX) what = name, need = length;
   };
+  const long long preconditioner = 2LL * n + 1;  // IWORK of the diagonal preconditioners
   if (!opt.symmetric_method()) {
-    // The drivers' LWORK (BLOCK the state block, one more for RGMRES), and
-    // N more for a diagonal preconditioner of F11DEF/F11DSF.
-    lwork = method == "RGMRES"     ? m * (m + n + 5) + 4 * n + block + 1
-            : method == "CGS"      ? 8 * n + block
-            : method == "BICGSTAB" ? m * (m + 2) + 2 * n * (m + 3) + block
-                                   : 11 * n + block;
-    if (opt.precon != "ilu") lwork += n;
+    const bool ilu = opt.precon == "ilu";
+    // 'J' as the longest of DRIVER's (its inverse diagonal shares WORK).
+    lwork = driver_lwork(ilu ? ilu_driver : driver, method.c_str(), "J", n, m);
     check("the solver's workspace", lwork);
-    check("the preconditioner's workspace", 2 * n + 1);
-    if (opt.precon == "ilu") {
-      check("the incomplete LU factorisation's workspace", 7 * n + 2);
-      check("the incomplete LU factor", 2 * nnz);
+    check("the preconditioner's workspace", preconditioner);
+    if (ilu) {
+      check("the incomplete LU factorisation's workspace",
+            factor_liwork("F11DAF", n, nnz, 0, 0));
+      check("the incomplete LU factor", factor_la(nnz));
     }
   } else {
-    lwork = (method == "CG" ? 6 : 7) * n + kSymBlock;
+    lwork = driver_lwork("F11JQF", method.c_str(), nullptr, n, 0);
     check("the solver's workspace", lwork);
-    check("the preconditioner's workspace", 2 * n + 1);
+    check("the preconditioner's workspace", preconditioner);
     if (opt.precon == "ic") {
-      check("the incomplete Cholesky factor", 2 * lower_nnz);
-      check("the incomplete Cholesky factorisation's workspace", lower_nnz + 7 * n + 1);
+      const long long la = factor_la(lower_nnz);
+      check("the incomplete Cholesky factor", la);
+      check("the incomplete Cholesky factorisation's workspace",
+            la > INT_MAX ? la : factor_liwork("F11JAF", n, lower_nnz, static_cast<int>(la), -1));
     }
   }
   if (what == nullptr) return "";

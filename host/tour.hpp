@@ -24,6 +24,10 @@ F resolve(const char* export_name) {
 }
 // The library's function FN, resolved by its export name.
 #define KIVHOST_ENTRY(fn) ::kivhost::resolve<decltype(&fn)>(KIV_EXPORT_NAME(fn))
+// A Linux extension of the library (no export name), by its own name; ends
+// kivhost when there is none.
+void* resolve_extension(const char* name);
+#define KIVHOST_EXTENSION(fn) reinterpret_cast<decltype(&fn)>(::kivhost::resolve_extension(#fn))
 
 // The path of one of the project's sample matrices (data/matrices, installed
 // as share/kiv2/matrices), or empty when it is in neither place.

@@ -1,6 +1,7 @@
 // Tour stops of the fast Fourier transforms.
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "tour.hpp"
 
@@ -56,16 +57,19 @@ void invalid_direct() {
 // wave is one spike, at the wave's frequency, of height sqrt(N).
 void three_dimensional() {
   const auto pjf = KIVHOST_ENTRY(C06PJF_HOST);
-  const int nd[3] = {8, 6, 5}, ndim = 3, n = 8 * 6 * 5, lwork = n + 3 * (8 + 5);
+  const int nd[3] = {8, 6, 5}, ndim = 3, n = 8 * 6 * 5;
+  // The workspace as the library computes it (a small int here).
+  const int lwork = static_cast<int>(KIVHOST_EXTENSION(kiv2_c06pjf_lwork)(ndim, nd));
   const int k1 = 3, k2 = 1, k3 = 4;  // the wave's frequency
-  kiv2_complex x[n], work[lwork];
+  std::vector<kiv2_complex> work(lwork);
+  kiv2_complex x[n];
   const double pi = 3.141592653589793;
   for (int a = 0; a < 8; ++a)
     for (int b = 0; b < 6; ++b)
       for (int c = 0; c < 5; ++c)
         x[a + 8 * (b + 6 * c)] = std::polar(1.0, 2 * pi * (k1 * a / 8.0 + k2 * b / 6.0 + k3 * c / 5.0));
   int ifail = 0;
-  pjf("F", &ndim, nd, &n, x, work, &lwork, &ifail, 1);
+  pjf("F", &ndim, nd, &n, x, work.data(), &lwork, &ifail, 1);
   int at = 0;
   double rest = 0.0;
   for (int k = 1; k < n; ++k)

@@ -89,7 +89,8 @@ void cg_row(Entries& lib, Scs<double> s, int lfill) {
   std::vector<int> ipiv(n), istr(n + 1);
   int nnzfac = 0, npvmod = 0;
   if (lfill >= 0) {
-    const int liwork = 2 * la - 3 * nnz + 7 * n + 1;
+    const int liwork =
+        static_cast<int>(KIVHOST_EXTENSION(kiv2_factor_liwork)("F11JAF", n, nnz, la, lfill));
     std::vector<int> iwork(liwork);
     const double dtol = 0.0, dshift = 0.0;
     ifail = 0;
@@ -181,7 +182,12 @@ void hermitian_ichol_cg() {
   const int la = 2 * nnz + n * (n + 1) / 2;
   s.a.resize(la), s.irow.resize(la), s.icol.resize(la);
   for (const int lfill : {0, 1, 2}) {
-    const int liwork = 2 * la - 3 * nnz + 7 * n + 1, maxitn = 500, lwork = 6 * n + 120;
+    // The lengths as the library computes them (small ints here).
+    const int liwork =
+        static_cast<int>(KIVHOST_EXTENSION(kiv2_factor_liwork)("F11JNF", n, nnz, la, lfill));
+    const int lwork =
+        static_cast<int>(KIVHOST_EXTENSION(kiv2_driver_lwork)("F11JQF", "CG", nullptr, n, 0));
+    const int maxitn = 500;
     std::vector<int> ipiv(n), istr(n + 1), iwork(liwork);
     int nnzfac = 0, npvmod = 0;
     const double dtol = 0.0, dshift = 0.0, tol = 1e-10;

@@ -75,7 +75,9 @@ void ilu_solve() {
   int nnz = static_cast<int>(a.size());
   const int la = 4 * nnz;
   a.resize(la), irow.resize(la), icol.resize(la);
-  std::vector<int> istr(n + 1), iwork(7 * n + 2);
+  const int liwork =
+      static_cast<int>(KIVHOST_EXTENSION(kiv2_factor_liwork)("F11DAF", n, nnz, la, 0));
+  std::vector<int> istr(n + 1), iwork(liwork);
   int ifail = 1;
   const auto sort = KIVHOST_ENTRY(F11ZAF_HOST);
   sort(&n, &nnz, a.data(), irow.data(), icol.data(), "S", "R", istr.data(), iwork.data(), &ifail, 1,
@@ -89,7 +91,6 @@ void ilu_solve() {
     for (const char* method : {"RGMRES", "BICGSTAB"}) {
       // The factor overwrites the positions behind NNZ on every call.
       std::vector<int> ipivp(n), ipivq(n), idiag(n);
-      const int liwork = 7 * n + 2;
       const double dtol = 0.0;
       int nnzfac = 0, npvmod = 0;
       ifail = 1;
@@ -99,7 +100,8 @@ void ilu_solve() {
              &liwork, &ifail, 1, 1);
       const int m = method[0] == 'R' ? 30 : 2, maxitn = 1000;
       const double tol = 1e-10;
-      const int lwork = m * (m + n + 5) + 2 * n * (m + 3) + 4 * n + 200;
+      const int lwork =
+          static_cast<int>(KIVHOST_EXTENSION(kiv2_driver_lwork)("F11DCF", method, nullptr, n, m));
       std::vector<double> x(n, 0.0), work(lwork);
       double resnrm = 0.0;
       int nits = 0;

@@ -15,6 +15,7 @@
 #include "frame/scalar.hpp"
 #include "frame/sizes.hpp"
 #include "precon/checks.hpp"
+#include "precon/sizes.hpp"
 #include "precon/ssor.hpp"
 #include "sparse/storage.hpp"
 
@@ -44,14 +45,6 @@
 
 namespace kiv::precon {
 
-// The workspace of a driver, in 64 bits: the solver's (KNOWN, 0 for a
-// METHOD the set-up will reject), N for V and SHIFT more.  A METHOD that is
-// rejected later still needs room for what the driver writes before the
-// set-up does: V, the shift and the set-up's block.
-inline long long driver_requirement(long long known, long long n, int block, long long shift) {
-  return std::max(known + shift, n + shift + block);
-}
-
 // The checks of a driver whose arrays also hold a factor (LA elements): the
 // storage check (codes 1-3 IFAIL 1, 4-7 IFAIL 2), then LA >= 2 NNZ.
 // Arrays shorter than NNZ cannot hold the matrix, so LA is reported before
@@ -63,7 +56,7 @@ bool factor_storage_ok(Reporter& rep, const Msgs& msg, int n, int nnz, int la, c
                        const int* icol, bool sym) {
   if ((nnz < 1 || la >= nnz) && !sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, sym))
     return false;
-  if (static_cast<long long>(la) < 2LL * nnz) {
+  if (la < factor_la(nnz)) {
     rep.fail(1, msg.la, la, nnz);
     return false;
   }

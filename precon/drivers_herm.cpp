@@ -10,6 +10,7 @@
 #include "krylov/krylov.hpp"
 #include "precon/checks.hpp"
 #include "precon/driver_loop.hpp"
+#include "precon/sizes.hpp"
 
 namespace kiv::precon {
 namespace {
@@ -86,15 +87,6 @@ struct Hermitian {
   }
 };
 
-// The solver's workspace with V (N) and the state block; a METHOD the
-// set-up rejects, room for what precedes it.
-long long requirement(const char* method, int method_len, long long n) {
-  const int code = krylov::sym_method_code(method, method_len);
-  const long long solver =
-      krylov::solver_workspace<Complex>(krylov::Family::symmetric, code, n, 0);
-  return driver_requirement(solver > 0 ? solver + n : 0, n, krylov::kSymBlockLen, 0);
-}
-
 int ichol_driver(const char* method, int n, int nnz, const Complex* a, int la, const int* irow,
                  const int* icol, int* ipiv, const int* istr, const Complex* b, double tol,
                  int maxitn, Complex* x, double* resnrm, int* nits, Complex* work, int lwork,
@@ -102,7 +94,7 @@ int ichol_driver(const char* method, int n, int nnz, const Complex* a, int la, c
   constexpr JqfMessages msg;
   Reporter rep("F11JQF", record, record_len);
   if (!factor_storage_ok(rep, msg, n, nnz, la, irow, icol, true)) return rep.finish(ifail);
-  if (const long long need = requirement(method, method_len, n); lwork < need)
+  if (const long long need = herm_requirement(method, method_len, n); lwork < need)
     return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
   bool first = true;
   auto precondition = [&](const Complex* u, Complex* v) {
@@ -129,7 +121,7 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const C
   if (!sparse::storage_ok(rep, msg, n, nnz, irow, icol, 1, 2, true)) return rep.finish(ifail);
   const char p = precon_letter(rep, msg, precon, precon_len, omega);
   if (p == 0) return rep.finish(ifail);
-  if (const long long need = requirement(method, method_len, n); lwork < need)
+  if (const long long need = herm_requirement(method, method_len, n); lwork < need)
     return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
 
   if (p != 'N') {

@@ -12,6 +12,7 @@
 #include "krylov/krylov.hpp"
 #include "precon/checks.hpp"
 #include "precon/driver_loop.hpp"
+#include "precon/sizes.hpp"
 
 namespace kiv::precon {
 namespace {
@@ -95,15 +96,6 @@ struct Family {
   }
 };
 
-// The workspace of the solver and the protocol vector V, in 64 bits.
-template <class T>
-long long requirement(const char* method, int method_len, long long n, long long m,
-                      long long shift) {
-  const int code = krylov::method_code(method, method_len);
-  const long long solver = krylov::solver_workspace<T>(krylov::Family::general, code, n, m);
-  return driver_requirement(solver > 0 ? solver + n : 0, n, krylov::kBlockLen<T>, shift);
-}
-
 template <class T>
 int ilu_driver(const char* method, int n, int nnz, const T* a, int la, const int* irow,
                const int* icol, int* ipivp, int* ipivq, const int* istr, const int* idiag,
@@ -112,7 +104,7 @@ int ilu_driver(const char* method, int n, int nnz, const T* a, int la, const int
   constexpr std::conditional_t<kIsComplex<T>, DqfMessages, DcfMessages> msg{};
   Reporter rep(Twin<T>::name.F11DCF, record, record_len);
   if (!factor_storage_ok(rep, msg, n, nnz, la, irow, icol, false)) return rep.finish(ifail);
-  const long long need = requirement<T>(method, method_len, n, m, 0);
+  const long long need = nonsym_requirement<T>(method, method_len, n, m, 0);
   if (lwork < need) return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
   bool first = true;
   auto precondition = [&](const T* u, T* v) {
@@ -139,7 +131,7 @@ int plain_driver(const char* method, const char* precon, int n, int nnz, const T
   const char p = precon_letter(rep, msg, precon, precon_len, omega);
   if (p == 0) return rep.finish(ifail);
   const int shift = p == 'N' ? 0 : n;
-  const long long need = requirement<T>(method, method_len, n, m, shift);
+  const long long need = nonsym_requirement<T>(method, method_len, n, m, shift);
   if (lwork < need) return rep.finish(ifail, 1, msg.lwork, lwork, clamp_to_int(need));
 
   T* const dinv = work + n;

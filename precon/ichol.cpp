@@ -26,6 +26,7 @@
 #include "precon/checks.hpp"
 #include "precon/kernels.hpp"
 #include "precon/ordering.hpp"
+#include "precon/sizes.hpp"
 #include "sorting/sorting.hpp"
 #include "sparse/storage.hpp"
 
@@ -443,13 +444,6 @@ int finish_factor(int n, int len, T* a, int* irow, int* icol, int* istr, int* sc
   return w;
 }
 
-// LIWORK's minimum: one level per possible fill entry (LFILL >= 0 only),
-// 7N + 1 for the lists, buckets and counts, a true column per copy slot.
-long long liwork_need(int n, int nnz, int la, int lfill) {
-  const long long lv = lfill >= 0 ? static_cast<long long>(la) - 2LL * nnz + 1 : 1;
-  return lv + 7LL * n + (static_cast<long long>(la) - nnz);
-}
-
 template <class T>
 int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double dtol,
            const char* mic, double dshift, const char* pstrat, int* ipiv, int* istr,
@@ -459,7 +453,7 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
   constexpr std::conditional_t<kIsComplex<T>, ComplexFactorMessages, RealFactorMessages> msg{};
   *nnzfac = 0;
   *npvmod = 0;
-  if (static_cast<long long>(la) < 2LL * nnz) return rep.finish(ifail, 1, msg.la, la, nnz);
+  if (la < factor_la(nnz)) return rep.finish(ifail, 1, msg.la, la, nnz);
   if (lfill < 0 && !(dtol >= 0.0)) return rep.finish(ifail, 1, msg.dtol, dtol);
   const Option mi(mic, mic_len), ps(pstrat, pstrat_len);
   if (!mi.is_one_of("MN")) return rep.finish(ifail, 1, msg.mic, mi.shown().text);
@@ -469,7 +463,7 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
     const sorting::Walk w = sorting::rearrange(ipiv, 1, n);
     if (w.ierr != 0) return rep.finish(ifail, 3, w.ierr == 3 ? msg.ipiv_repeat : msg.ipiv_range);
   }
-  const long long need = liwork_need(n, nnz, la, lfill);
+  const long long need = ichol_liwork(n, nnz, la, lfill);
   if (liwork < need) return rep.finish(ifail, 1, msg.liwork, liwork, clamp_to_int(need));
   // No message names a non-finite matrix; the serious-error one is the
   // nearest, and the elimination need not run to find it.

@@ -20,6 +20,7 @@
 #include "precon/checks.hpp"
 #include "precon/kernels.hpp"
 #include "precon/ordering.hpp"
+#include "precon/sizes.hpp"
 #include "sorting/sorting.hpp"
 #include "sparse/storage.hpp"
 
@@ -329,7 +330,7 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
   Reporter rep(Twin<T>::name.F11DAF, record, record_len);
   constexpr FactorMessages msg;
   *nnzfac = 0;
-  if (static_cast<long long>(la) < 2LL * nnz) return rep.finish(ifail, 1, msg.la, la, nnz);
+  if (la < factor_la(nnz)) return rep.finish(ifail, 1, msg.la, la, nnz);
   if (lfill < 0 && !(dtol >= 0.0)) return rep.finish(ifail, 1, msg.dtol, dtol);
   const Option pst(pstrat, pstrat_len), mil(milu, milu_len);
   const bool ps_ok = pst.is_one_of("NUPC"), mi_ok = mil.is_one_of("MN");
@@ -346,7 +347,7 @@ int factor(int n, int nnz, T* a, int la, int* irow, int* icol, int lfill, double
     const sorting::Walk q = sorting::rearrange(ipivq, 1, n);
     if (q.ierr != 0) return rep.finish(ifail, 3, q.ierr == 3 ? msg.ipivq_repeat : msg.ipivq_range);
   }
-  const long long need = 7LL * n + 2;
+  const long long need = ilu_liwork(n);
   if (liwork < need) return rep.finish(ifail, 1, msg.liwork, liwork, clamp_to_int(need));
 
   double amax = 0.0;

@@ -5,7 +5,7 @@ The package declares every library function it calls from this table, so no
 argument count or type is written by hand in python/.  Each function of
 include/kiv2/*.h maps to its result and parameter kinds: 'p' an address
 (pointers, and callbacks, which ctypes passes as addresses), 'i' an int,
-'d' a double, 'v' no result.  Functions with a parameter of another kind
+'q' a long long, 'd' a double, 'v' no result.  Functions with a parameter of another kind
 (a complex by value) are left out: the package calls their host wrappers.
 
     scripts/python-signatures.py --check   # fails when the file is stale (the tests run it)
@@ -33,8 +33,9 @@ def kind(decl):
     base = re.sub(r"\b(const|unsigned|signed)\b", "", decl).split()
     if not base:
         return None
-    t = base[0]
-    return {"int": "i", "double": "d", "void": "v"}.get(t)
+    if base[:2] == ["long", "long"]:
+        return "q"
+    return {"int": "i", "double": "d", "void": "v"}.get(base[0])
 
 
 def signatures():
@@ -55,7 +56,7 @@ def render(table):
              "",
              "Written by scripts/python-signatures.py; do not edit.  Each value is the",
              "result kind followed by the parameter kinds: p an address, i an int,",
-             'd a double, v no result."""',
+             'q a long long, d a double, v no result."""',
              "",
              "SIGNATURES = {"]
     lines += [f'    "{name}": "{sig}",' for name, sig in sorted(table.items())]

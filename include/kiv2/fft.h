@@ -682,4 +682,34 @@ KIV_API int KIV_CALL C06RDF(const char* direct, int m, int n, double* x,    /* _
                             double* work, char* record, int* ifail, int direct_len,
                             int record_len);
 
+/**
+ * @brief LWORK C06PFF() checks (Linux extension, not exported by kiv2.dll): N + ND(L) + 15,
+ *        N the product of the dimensions.
+ *
+ * The length is in 64 bits: a value above INT_MAX is beyond what the routine can take, and
+ * refusing it is the caller's part.
+ *
+ * @param[in] ndim number of dimensions, >= 1
+ * @param[in] l the dimension transformed, 1..NDIM
+ * @param[in] nd (NDIM) the dimensions, each >= 1
+ * @return the least LWORK C06PFF accepts, or -1 for an argument out of the ranges above
+ * @par Example
+ * python/kiv2/fft.py (each axis of fft, ifft and fftn).
+ */
+KIV_API long long kiv2_c06pff_lwork(int ndim, int l, const int* nd);
+/**
+ * @brief LWORK C06PJF() checks (Linux extension, not exported by kiv2.dll):
+ *        N + 3 (max ND(i) + 5), N the product of the dimensions.
+ *
+ * The length is in 64 bits: a value above INT_MAX is beyond what the routine can take, and
+ * refusing it is the caller's part.
+ *
+ * @param[in] ndim number of dimensions, >= 1
+ * @param[in] nd (NDIM) the dimensions, each >= 1
+ * @return the least LWORK C06PJF accepts, or -1 for an argument out of the ranges above
+ * @par Example
+ * host/tour_fft.cpp.
+ */
+KIV_API long long kiv2_c06pjf_lwork(int ndim, const int* nd);
+
 #endif /* KIV2_FFT_H */

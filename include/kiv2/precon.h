@@ -1082,4 +1082,61 @@ KIV_API int KIV_CALL F11JSF(const char* method, const char* precon, int n, int n
                             kiv2_complex* work, int lwork, int* iwork, char* record, int* ifail,
                             int method_len, int precon_len, int record_len);
 
+/* ===================================================================== */
+/* Workspace lengths (Linux extensions, not exported by kiv2.dll)         */
+/* ===================================================================== */
+
+/**
+ * @brief LWORK a one-call sparse solver checks (Linux extension, not exported by kiv2.dll),
+ *        computed by the driver's own formula.
+ *
+ * The length is in 64 bits: a value above INT_MAX is beyond what the driver can take, and
+ * refusing it is the caller's part.
+ *
+ * @param[in] driver "F11DCF", "F11DQF", "F11DEF", "F11DSF", "F11JQF" or "F11JSF", in capitals
+ * @param[in] method the driver's METHOD ("RGMRES", "CGS", "BICGSTAB", "TFQMR"; "CG", "SYMMLQ"
+ *        for F11JQF and F11JSF), read as the driver reads it
+ * @param[in] precon F11DEF and F11DSF: the driver's PRECON ('N', 'J' or 'S'; the latter two keep
+ *        the inverse diagonal in WORK); ignored otherwise (may be NULL)
+ * @param[in] n order of the system, >= 1
+ * @param[in] m the driver's M (RGMRES and BICGSTAB; ignored otherwise). For an M the driver
+ *        refuses, the length that lets the driver reach its check of M.
+ * @return the least LWORK the driver accepts, or -1 for an unknown DRIVER, METHOD or
+ *         PRECON, or N < 1
+ * @par Example
+ * python/kiv2/sparse/linalg.py (gmres, cg and their siblings size WORK with it).
+ */
+KIV_API long long kiv2_driver_lwork(const char* driver, const char* method, const char* precon,
+                                    int n, int m);
+/**
+ * @brief LIWORK an incomplete factorisation checks (Linux extension, not exported by
+ *        kiv2.dll), computed by the factorisation's own formula.
+ *
+ * F11DAF and F11DNF need 7N + 2; F11JAF and F11JNF need 2 LA - 3 NNZ + 7 N + 1 (LFILL >= 0)
+ * or LA - NNZ + 7 N + 1 (LFILL < 0). The length is in 64 bits: a value above INT_MAX is
+ * beyond what the routine can take, and refusing it is the caller's part.
+ *
+ * @param[in] factoriser "F11DAF", "F11DNF", "F11JAF" or "F11JNF", in capitals
+ * @param[in] n order, >= 1
+ * @param[in] nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
+ * @param[in] la length of A, IROW, ICOL (F11JAF, F11JNF only: >= kiv2_factor_la(NNZ))
+ * @param[in] lfill the factorisation's LFILL (F11JAF, F11JNF only)
+ * @return the least LIWORK the routine accepts, or -1 for an unknown FACTORISER or an
+ *         argument out of the ranges above
+ * @par Example
+ * python/kiv2/sparse/linalg.py (ichol sizes IWORK with it).
+ */
+KIV_API long long kiv2_factor_liwork(const char* factoriser, int n, int nnz, int la, int lfill);
+/**
+ * @brief The least LA of the incomplete factorisations (F11DAF, F11DNF, F11JAF, F11JNF) and
+ *        of the drivers that take their factor (Linux extension, not exported by kiv2.dll):
+ *        2 NNZ, the matrix and as much room behind it. The factor's fill may need more;
+ *        the factorisations report IFAIL 4 when it does not fit.
+ * @param[in] nnz entries of the matrix (the lower triangle for F11JAF, F11JNF), >= 1
+ * @return 2 NNZ in 64 bits, or -1 when NNZ < 1
+ * @par Example
+ * python/kiv2/sparse/linalg.py (the factorisations start from it).
+ */
+KIV_API long long kiv2_factor_la(int nnz);
+
 #endif /* KIV2_PRECON_H */

@@ -78,7 +78,8 @@ _tarlec = ctypes.CDLL(_tarlec_path, mode=ctypes.RTLD_GLOBAL)
 lib = ctypes.CDLL(library_path)
 
 
-_CTYPES = {"p": ctypes.c_void_p, "i": ctypes.c_int, "d": ctypes.c_double, "v": None}
+_CTYPES = {"p": ctypes.c_void_p, "i": ctypes.c_int, "q": ctypes.c_longlong, "d": ctypes.c_double,
+           "v": None}
 
 
 def declare(name, library=None):

@@ -2,7 +2,7 @@
 
 Written by scripts/python-signatures.py; do not edit.  Each value is the
 result kind followed by the parameter kinds: p an address, i an int,
-d a double, v no result."""
+q a long long, d a double, v no result."""
 
 SIGNATURES = {
     "C02ALF": "idddddpppppi",
@@ -232,7 +232,12 @@ SIGNATURES = {
     "ZLARFG": "vippip",
     "ZROTG": "vpppp",
     "ZYAX": "viddpipi",
+    "kiv2_c06pff_lwork": "qiip",
+    "kiv2_c06pjf_lwork": "qip",
+    "kiv2_driver_lwork": "qpppii",
     "kiv2_entry": "pp",
+    "kiv2_factor_la": "qi",
+    "kiv2_factor_liwork": "qpiiii",
     "kiv2_gamma_array": "iippp",
     "kiv2_set_newline_hook": "vpp",
 }

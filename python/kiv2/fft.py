@@ -184,6 +184,7 @@ def _single(x):
 # array on every call, and the body keeps its tables in the work array between
 # calls of the same length, which the package keeps here (used under the lock).
 _C06PFF_BODY = _lib.declare("C06PFF")
+_C06PFF_LWORK = _lib.declare("kiv2_c06pff_lwork")
 _RECORD = ctypes.create_string_buffer(201)
 _works = {}          # (LWORK, direction) -> work array, the most recent few
 _KEPT_MAX = 2**22    # complex elements
@@ -215,10 +216,10 @@ def _c2c_axis(a, axis, forward):
         return
     # In the library's column-major view the dimensions come in reverse order.
     nd = np.array(a.shape[::-1], dtype=np.int32)
-    lwork = a.size + n + 15
+    lwork = _C06PFF_LWORK(a.ndim, a.ndim - axis, _address(nd))
     if lwork > _lib.INT_MAX:
-        raise ValueError(f"x has {a.size} elements; the library's transforms take at most "
-                         f"{_lib.INT_MAX - n - 15} along an axis of length {n}")
+        raise ValueError(f"x has {a.size} elements; along an axis of length {n} the library's "
+                         f"transform needs a workspace of {lwork}, beyond its 32-bit lengths")
     with _lib.Capture() as cap:
         work = _work(lwork, forward)
         ifail = ctypes.c_int(-1)

@@ -2,6 +2,7 @@
 // double, their edge cases, every failure row and their exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -106,6 +107,51 @@ TEST(C06pjf, AllDimensionsAgainstNestedDfts) {
       EXPECT_EQ(work[0], cd(s.used_all, 0.0));
     }
   }
+}
+
+// kiv2_c06pff_lwork and kiv2_c06pjf_lwork give exactly the LWORK each
+// routine checks: N + ND(L) + 15 and N + 3 (max ND + 5); one less is
+// refused with IFAIL 6 and 5.
+TEST(MultiDimensionalWorkspace, TheLengthsTheRoutinesCheck) {
+  const std::vector<std::vector<int>> shapes = {{1}, {7}, {4, 9}, {3, 1, 5}, {2, 16, 3, 2}};
+  for (const std::vector<int>& nd : shapes) {
+    const int ndim = static_cast<int>(nd.size());
+    int n = 1, longest = 1;
+    for (int d : nd) n *= d, longest = std::max(longest, d);
+    const std::vector<cd> x0 = fftest::random_complex(n, 8);
+    for (int l = 1; l <= ndim; ++l) {
+      SCOPED_TRACE("NDIM " + std::to_string(ndim) + ", L " + std::to_string(l));
+      const long long lwork = kiv2_c06pff_lwork(ndim, l, nd.data());
+      EXPECT_EQ(lwork, n + nd[l - 1] + 15);
+      for (int less : {0, 1}) {
+        std::vector<cd> x = x0, work(lwork);
+        int ifail = 1;
+        C06PFF(0, "F", ndim, l, nd.data(), n, x.data(), work.data(),
+               static_cast<int>(lwork) - less, g_record, &ifail, 1, KIV2_RECORD_LEN);
+        EXPECT_EQ(ifail, less ? 6 : 0);
+      }
+    }
+    SCOPED_TRACE("C06PJF, NDIM " + std::to_string(ndim));
+    const long long lwork = kiv2_c06pjf_lwork(ndim, nd.data());
+    EXPECT_EQ(lwork, n + 3LL * (longest + 5));
+    for (int less : {0, 1}) {
+      std::vector<cd> x = x0, work(lwork);
+      int ifail = 1;
+      C06PJF(0, "B", ndim, nd.data(), n, x.data(), work.data(), static_cast<int>(lwork) - less,
+             g_record, &ifail, 1, KIV2_RECORD_LEN);
+      EXPECT_EQ(ifail, less ? 5 : 0);
+    }
+  }
+  // In 64 bits beyond the int range; -1 for what the routines refuse first.
+  const int big[2] = {INT_MAX, INT_MAX};
+  EXPECT_EQ(kiv2_c06pjf_lwork(1, big), INT_MAX + 3LL * (INT_MAX + 5LL));
+  EXPECT_GT(kiv2_c06pff_lwork(2, 1, big), INT_MAX);
+  const int zero[2] = {3, 0};
+  EXPECT_EQ(kiv2_c06pff_lwork(2, 1, zero), -1);
+  EXPECT_EQ(kiv2_c06pff_lwork(2, 3, big), -1);
+  EXPECT_EQ(kiv2_c06pff_lwork(0, 1, big), -1);
+  EXPECT_EQ(kiv2_c06pjf_lwork(2, zero), -1);
+  EXPECT_EQ(kiv2_c06pjf_lwork(0, big), -1);
 }
 
 TEST(C06pff, OneDimensionIsC06pcfAndLengthOneChangesNothing) {

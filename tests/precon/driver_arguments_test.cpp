@@ -211,11 +211,11 @@ void expect_refused(const Outcome& o, int ifail, const std::string& lines) {
   EXPECT_TRUE(o.x_untouched);
 }
 
-// LWORK: exactly the requirement works, one less does not; a requirement
-// beyond the int range is too small for any LWORK and is refused before
-// any array of that order is touched; an unknown METHOD or a bad M with a
-// WORK too short for the driver's own vectors gets the LWORK message
-// before anything is written to WORK.
+// LWORK: exactly the requirement, as kiv2_driver_lwork gives it, works, one
+// less does not; a requirement beyond the int range is too small for any
+// LWORK and is refused before any array of that order is touched; an
+// unknown METHOD or a bad M with a WORK too short for the driver's own
+// vectors gets the LWORK message before anything is written to WORK.
 TEST(DriverArguments, Workspace) {
   for (const auto& d : drivers()) {
     SCOPED_TRACE(d->name);
@@ -223,6 +223,8 @@ TEST(DriverArguments, Workspace) {
     for (const Call& c : d->good) {
       SCOPED_TRACE(c.method + " PRECON " + c.precon);
       const long long need = d->need(c);
+      const char p[2] = {c.precon, 0};
+      EXPECT_EQ(kiv2_driver_lwork(d->name.c_str(), c.method.c_str(), p, s.n, c.m), need);
       EXPECT_EQ(d->call(c, s).ifail, 0);
       Call short_by_one = c;
       short_by_one.lwork = static_cast<int>(need - 1);

@@ -38,6 +38,28 @@ _F = {name: declare(name + "_HOST") for name in (
     "F11DAF", "F11DBF", "F11DNF", "F11DPF", "F11JAF", "F11JBF", "F11JNF", "F11JPF",
     "F11DCF", "F11DQF", "F11DEF", "F11DSF", "F11JQF", "F11JSF")}
 
+# The workspace lengths the routines check, computed by the library (64 bits).
+_DRIVER_LWORK = declare("kiv2_driver_lwork")
+_FACTOR_LIWORK = declare("kiv2_factor_liwork")
+_FACTOR_LA = declare("kiv2_factor_la")
+
+
+def _dimension(value, what):
+    """VALUE as the library's 32-bit int passed by value, or a ValueError."""
+    value = int(value)
+    if not -INT_MAX - 1 <= value <= INT_MAX:
+        raise ValueError("kiv2: %s = %d does not fit the library's 32-bit integers"
+                         % (what, value))
+    return value
+
+
+def _driver_lwork(name, method, precon, n, m=0):
+    """LWORK of the one-call driver NAME (a length beyond INT_MAX is refused by int_arg).
+    For N < 1 (-1 from the library) one element: the driver reports N itself."""
+    return max(_DRIVER_LWORK(name.encode(), method.encode(), precon, _dimension(n, "N"),
+                             _dimension(m, "M")), 1)
+
+
 _BREAKDOWN = -10
 
 
@@ -641,7 +663,8 @@ def _factor_in_growing_arrays(name, a, irow, icol, dtype, n, factorise):
     """Calls ``factorise(la, a, irow, icol, ifail)`` with arrays of LA entries
     holding A first, doubling LA while the factor does not fit (IFAIL 4)."""
     nnz = a.size
-    la = max(2 * nnz, 2 * nnz + 4 * n) if nnz else 1
+    # The least LA, and room for some fill to start with.
+    la = _FACTOR_LA(_dimension(nnz, "NNZ")) + 4 * n if nnz else 1
     while True:
         la = min(la, INT_MAX)
         A_ = np.zeros(la, dtype)
@@ -714,7 +737,8 @@ def ilu(A, fill=None, drop_tol=None, pivot="none", milu=False, perm_r=None, perm
     istr = np.zeros(n + 1, np.int32)
     idiag = np.zeros(n, np.int32)
     nnzfac, npvmod = c_int(), c_int()
-    iwork = np.zeros(7 * n + 2, np.int32)
+    liwork = _FACTOR_LIWORK(name.encode(), _dimension(n, "N"), _dimension(nnz, "NNZ"), 0, 0)
+    iwork = np.zeros(max(liwork, 1), np.int32)
 
     def factorise(la, A_, I_, J_, ifail):
         call(name, _F[name], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(A_), int_arg(la, "LA"),
@@ -789,7 +813,8 @@ def ichol(A, fill=None, drop_tol=None, ordering="natural", mic=False, shift=0.0,
     nnzfac, npvmod = c_int(), c_int()
 
     def factorise(la, A_, I_, J_, ifail):
-        liwork = (2 * la - 3 * nnz if lfill >= 0 else la - nnz) + 7 * n + 1
+        liwork = _FACTOR_LIWORK(name.encode(), _dimension(n, "N"), _dimension(nnz, "NNZ"), la,
+                                _dimension(lfill, "LFILL"))
         iwork = np.zeros(max(liwork, 1), np.int32)
         call(name, _F[name], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(A_), int_arg(la, "LA"),
              _p(I_), _p(J_), int_arg(lfill, "LFILL"), dbl(dtol), b"M" if mic else b"N",
@@ -881,7 +906,7 @@ def _solve_hermitian(A, b, meth, precon, x0, tol, maxitn, omega, fill, drop_tol,
     x = (np.zeros(n, np.complex128) if x0 is None
          else _finite_vector(_vector(x0, n, np.complex128, "x0"), "x0"))
     nnz = a.size
-    lwork = (6 if meth == "CG" else 7) * n + 120
+    lwork = _driver_lwork("F11JQF", meth, None, n)
     work = np.zeros(lwork, np.complex128)
     resnrm, nits = c_double(), c_int()
     mname = b"%-6s" % meth.encode()
@@ -995,9 +1020,6 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
         m = min(20, n) if meth == "RGMRES" else min(2, n)
     nnz = a.size
     cplx = dtype == np.complex128
-    base = 120 if cplx else 100
-    lwork = {"RGMRES": m * (m + n + 5) + 4 * n + base + 1, "CGS": 8 * n + base,
-             "BICGSTAB": m * (m + 2) + 2 * n * (m + 3) + base, "TFQMR": 11 * n + base}[meth]
     resnrm, nits = c_double(), c_int()
     mname = b"%-8s" % meth.encode()
     if isinstance(precon, ILUFactor) or precon == "ilu":
@@ -1005,8 +1027,9 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
             A, fill=fill, drop_tol=drop_tol, pivot=pivot, milu=milu)
         if fac._dtype != dtype:
             raise ValueError("the factor's dtype differs from the system's")
-        work = np.zeros(lwork, dtype)
         name = "F11DQF" if cplx else "F11DCF"
+        lwork = _driver_lwork(name, meth, None, n, m)
+        work = np.zeros(lwork, dtype)
         args = (mname, int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(fac._a),
                 int_arg(fac._a.size, "LA"), _p(fac._irow), _p(fac._icol), _p(fac._ipivp),
                 _p(fac._ipivq), _p(fac._istr), _p(fac._idiag), _p(b), int_arg(m, "M"),
@@ -1017,11 +1040,10 @@ def solve(A, b, method="gmres", precon=None, *, x0=None, tol=1e-8, maxiter=None,
         letters = {"none": b"N", "jacobi": b"J", "ssor": b"S"}
         if precon not in letters:
             raise ValueError('precon must be "ilu", "none", "jacobi", "ssor" or an ILUFactor')
-        if precon != "none":
-            lwork += n
+        name = "F11DSF" if cplx else "F11DEF"
+        lwork = _driver_lwork(name, meth, letters[precon], n, m)
         work = np.zeros(lwork, dtype)
         iwork = np.zeros(2 * n + 1, np.int32)
-        name = "F11DSF" if cplx else "F11DEF"
         args = (mname, letters[precon], int_arg(n, "N"), int_arg(nnz, "NNZ"), _p(a),
                 _p(irow), _p(icol), dbl(omega), _p(b), int_arg(m, "M"), dbl(tol),
                 int_arg(maxitn, "MAXITN"), _p(x), byref(resnrm), byref(nits), _p(work),
