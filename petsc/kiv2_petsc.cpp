@@ -292,10 +292,13 @@ PetscErrorCode setup_ilu_body(PC pc) {
   PetscFunctionReturn(0);
 }
 
-PetscErrorCode solve_ilu(PC pc, Vec x, Vec y, char trans) {
+// One factor solve y = M^-1 x by SOLVE(in, out, record, &ifail), quietly; a
+// factor that is not there (its set-up failed) gives infinities, so that KSP
+// stops with the PC's failed reason.
+template <class Solve>
+PetscErrorCode apply_factor(const Factor& f, Vec x, Vec y, const char* name, double flops,
+                            Solve solve) {
   PetscFunctionBegin;
-  auto* s = static_cast<Ilu*>(pc->data);
-  Factor& f = s->f;
   if (!f.factored) {
     PetscCall(VecSetInf(y));
     PetscFunctionReturn(0);
@@ -310,17 +313,25 @@ PetscErrorCode solve_ilu(PC pc, Vec x, Vec y, char trans) {
   std::string text;
   {
     Quiet quiet;
-    F11DBF(&trans, f.n, f.a.data(), f.la, f.irow.data(), f.icol.data(), f.ipivp.data(),
-           f.ipivq.data(), f.istr.data(), f.idiag.data(), "N", in, out, record, &ifail, 1, 1,
-           kRecordLen);
+    solve(in, out, record, &ifail);
     if (ifail != 0) text = quiet.text();
   }
   PetscCall(VecRestoreArrayRead(x, &in));
   PetscCall(VecRestoreArrayWrite(y, &out));
-  PetscCheck(ifail == 0, PETSC_COMM_SELF, PETSC_ERR_LIB, "F11DBF refused the factor (IFAIL = %d): %s",
-             ifail, text.c_str());
-  PetscCall(PetscLogFlops(2.0 * (2.0 * f.nnzfac - f.n)));
+  PetscCheck(ifail == 0, PETSC_COMM_SELF, PETSC_ERR_LIB, "%s refused the factor (IFAIL = %d): %s",
+             name, ifail, text.c_str());
+  PetscCall(PetscLogFlops(flops));
   PetscFunctionReturn(0);
+}
+
+PetscErrorCode solve_ilu(PC pc, Vec x, Vec y, char trans) {
+  Factor& f = static_cast<Ilu*>(pc->data)->f;
+  return apply_factor(f, x, y, "F11DBF", 2.0 * (2.0 * f.nnzfac - f.n),
+                      [&](const PetscScalar* in, PetscScalar* out, char* record, int* ifail) {
+                        F11DBF(&trans, f.n, f.a.data(), f.la, f.irow.data(), f.icol.data(),
+                               f.ipivp.data(), f.ipivq.data(), f.istr.data(), f.idiag.data(), "N",
+                               in, out, record, ifail, 1, 1, kRecordLen);
+                      });
 }
 
 PetscErrorCode apply_ilu(PC pc, Vec x, Vec y) { return solve_ilu(pc, x, y, 'N'); }
@@ -474,33 +485,13 @@ PetscErrorCode setup_icc_body(PC pc) {
 }
 
 PetscErrorCode apply_icc(PC pc, Vec x, Vec y) {
-  PetscFunctionBegin;
-  auto* s = static_cast<Icc*>(pc->data);
-  Factor& f = s->f;
-  if (!f.factored) {
-    PetscCall(VecSetInf(y));
-    PetscFunctionReturn(0);
-  }
-  if (f.n == 0) PetscFunctionReturn(0);
-  const PetscScalar* in = nullptr;
-  PetscScalar* out = nullptr;
-  PetscCall(VecGetArrayRead(x, &in));
-  PetscCall(VecGetArrayWrite(y, &out));
-  char record[kRecordLen + 1] = {};
-  int ifail = -13;
-  std::string text;
-  {
-    Quiet quiet;
-    F11JBF(f.n, f.a.data(), f.la, f.irow.data(), f.icol.data(), f.ipivp.data(), f.istr.data(), "N",
-           in, out, record, &ifail, 1, kRecordLen);
-    if (ifail != 0) text = quiet.text();
-  }
-  PetscCall(VecRestoreArrayRead(x, &in));
-  PetscCall(VecRestoreArrayWrite(y, &out));
-  PetscCheck(ifail == 0, PETSC_COMM_SELF, PETSC_ERR_LIB, "F11JBF refused the factor (IFAIL = %d): %s",
-             ifail, text.c_str());
-  PetscCall(PetscLogFlops(4.0 * f.nnzfac));
-  PetscFunctionReturn(0);
+  Factor& f = static_cast<Icc*>(pc->data)->f;
+  return apply_factor(f, x, y, "F11JBF", 4.0 * f.nnzfac,
+                      [&](const PetscScalar* in, PetscScalar* out, char* record, int* ifail) {
+                        F11JBF(f.n, f.a.data(), f.la, f.irow.data(), f.icol.data(),
+                               f.ipivp.data(), f.istr.data(), "N", in, out, record, ifail, 1,
+                               kRecordLen);
+                      });
 }
 
 PetscErrorCode options_icc(PC pc, PetscOptionItems* PetscOptionsObject) {
