@@ -9,14 +9,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+
+# Each stage's time, printed when the next one starts and at the end.
+stage_name="" stage_start=$SECONDS
+stage() {  # title ("" ends the last stage)
+  [ -n "$stage_name" ] && echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  stage_name=$1 stage_start=$SECONDS
+  [ -z "$1" ] || echo "== $1"
+}
 jobs=$(nproc)
 
-echo "== normal build"
+stage "normal build"
 cmake -S . -B build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV2_BENCH=ON -DKIV2_WERROR=ON >/dev/null
 cmake --build build/normal -j"$jobs"
 ctest --test-dir build/normal -j"$jobs" --output-on-failure --timeout 600
 
-echo "== Python package: its tests, SciPy's FFT and iterative-solver tests with kiv2's, pip install and wheel"
+stage "Python package: its tests, SciPy's FFT and iterative-solver tests with kiv2's, pip install and wheel"
 # Debian's python3 with its numpy, scipy and pytest.  pytest's exit 5 (no
 # test ran) fails the step like a failing test.
 pytest_step() {  # label args...
@@ -54,32 +62,31 @@ for venv in venv wheelvenv; do
 done
 rm -rf "$pipdir"
 
-echo "== install and consume: the examples against the installed package"
+stage "install and consume: the examples against the installed package"
 scripts/check-install.sh build/normal
 
-echo "== a fresh clone with nothing beside it: the main job's tour, every stop"
+stage "a fresh clone with nothing beside it: the main job's tour, every stop"
 scripts/check-clone.sh
 
-echo "== reference manual: every export and argument documented"
+stage "reference manual: every export and argument documented"
 scripts/check-docs.sh build/normal
 
-echo "== PETSc plug-in: kiv2ilu and kiv2icc on 1 and 2 MPI ranks, kivhost-mpi, -dll_append"
-petsc_start=$SECONDS
+stage "PETSc plug-in: kiv2ilu and kiv2icc on 1 and 2 MPI ranks, kivhost-mpi, -dll_append"
 scripts/test-petsc.sh build/normal
-echo "PETSc stage: $((SECONDS - petsc_start)) s"
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
+stage "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKIV2_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j"$jobs" --output-on-failure --timeout 1200
 
-echo "== fuzz targets (clang, libFuzzer)"
+stage "fuzz targets (clang, libFuzzer)"
 scripts/fuzz.sh
 
+stage "32-bit builds"
 scripts/test32.sh
 
-echo "== kiv2.dll"
+stage "kiv2.dll"
 scripts/build-dll.sh
 
 # Every path gives the same bits: the DLL's FFT hash is the 64-bit build's.
@@ -93,3 +100,5 @@ if [ -f build/dll/smoke-output.txt ]; then
   fi
   echo "kiv2.dll gives the 64-bit Linux build's FFT bits (hash $dll)"
 fi
+stage ""
+echo "test.sh: every stage passed in $SECONDS s"
