@@ -105,12 +105,16 @@ inline bool maxits_within_maxitn(const SetupArgs& a) {
 
 }  // namespace rules
 
+// Positions the one-call drivers map back to their own arguments: the same
+// in both set-ups (M is the general family's only; its 7 is N in the other).
+inline constexpr int kArgM = 7, kArgTol = 8, kArgMaxitn = 9;
+
 inline constexpr SetupCheck kGeneralChecks[] = {
     {1, rules::method_named},         {2, rules::precon_letter},
     {3, rules::norm_letter},          {4, rules::weight_letter},
     {5, rules::general_iterm},        {6, rules::order_positive},
-    {7, rules::general_order},        {8, rules::tol_below_one},
-    {9, rules::maxitn_positive},      {12, rules::monit_within_maxitn},
+    {kArgM, rules::general_order},    {kArgTol, rules::tol_below_one},
+    {kArgMaxitn, rules::maxitn_positive}, {12, rules::monit_within_maxitn},
     {15, rules::work_holds_block},    {10, rules::anorm_finite},
     {10, rules::anorm_for_two_norm},  {11, rules::sigmax_finite},
     {4, rules::unweighted_for_iterm2}, {5, rules::two_norm_for_iterm2},
@@ -121,8 +125,8 @@ inline constexpr SetupCheck kSymmetricChecks[] = {
     {1, rules::method_named},          {2, rules::precon_letter},
     {3, rules::sigcmp_letter},         {4, rules::norm_letter},
     {5, rules::weight_letter},         {6, rules::sym_iterm},
-    {7, rules::order_positive},        {8, rules::tol_below_one},
-    {9, rules::maxitn_positive},       {14, rules::monit_within_maxitn},
+    {7, rules::order_positive},        {kArgTol, rules::tol_below_one},
+    {kArgMaxitn, rules::maxitn_positive}, {14, rules::monit_within_maxitn},
     {17, rules::work_holds_block},     {5, rules::unweighted_for_iterm2},
     {4, rules::two_norm_for_iterm2},   {10, rules::anorm_finite},
     {10, rules::anorm_for_two_norm},   {11, rules::sigmax_finite},

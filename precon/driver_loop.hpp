@@ -14,6 +14,7 @@
 #include "frame/option.hpp"
 #include "frame/scalar.hpp"
 #include "frame/sizes.hpp"
+#include "krylov/setup_checks.hpp"
 #include "precon/checks.hpp"
 #include "precon/sizes.hpp"
 #include "precon/ssor.hpp"
@@ -124,9 +125,10 @@ int run(Reporter& rep, const Msgs& msg, int* ifail, const char* method, int meth
   if (inner == -1)
     return rep.finish(ifail, 1, msg.method, Option(method, method_len).shown_name<32>().text);
   if constexpr (requires { msg.m; })
-    if (inner == -7) return rep.finish(ifail, 1, msg.m, F::m_bound(method, method_len), m, n);
-  if (inner == -8) return rep.finish(ifail, 1, msg.tol, tol);
-  if (inner == -9) return rep.finish(ifail, 1, msg.maxitn, maxitn);
+    if (inner == -krylov::kArgM)
+      return rep.finish(ifail, 1, msg.m, F::m_bound(method, method_len), m, n);
+  if (inner == -krylov::kArgTol) return rep.finish(ifail, 1, msg.tol, tol);
+  if (inner == -krylov::kArgMaxitn) return rep.finish(ifail, 1, msg.maxitn, maxitn);
   if (inner != 0) return internal(0, inner);
 
   const double weight = 1.0;  // WEIGHT = 'N': never read
