@@ -236,28 +236,49 @@ PetscErrorCode guarded_setup(PC pc) {
   PetscFunctionReturn(0);
 }
 
+// What both set-ups do before factorising: the checks, the block loaded
+// (its pattern again only when it changed) and the failure cleared.  *DONE
+// when there is nothing to factor (an empty block).
+template <class S>
+PetscErrorCode begin_setup(PC pc, S& s, const char* type, bool lower, bool* new_pattern,
+                           bool* done) {
+  PetscFunctionBegin;
+  Factor& f = s.f;
+  PetscCall(check_matrix(pc, type));
+  PetscCall(check_common(pc, s, type));
+  *new_pattern = !pc->setupcalled || pc->flag == DIFFERENT_NONZERO_PATTERN || f.a.empty();
+  PetscCall(load_block(pc, f, lower, *new_pattern));
+  PetscCall(PCSetFailedReason(pc, PC_NOERROR));
+  f.factored = f.n == 0;
+  *done = f.factored;
+  PetscFunctionReturn(0);
+}
+
+// A factorisation that succeeded, counted for -ksp_view.
+void count_factorisation(Factor& f) {
+  f.factored = true;
+  ++f.factorisations;
+  if (f.allocated) ++f.allocating;
+  f.allocated = false;
+}
+
 // ---------------------------------------------------------------- kiv2ilu
 
 PetscErrorCode setup_ilu_body(PC pc) {
   PetscFunctionBegin;
   auto* s = static_cast<Ilu*>(pc->data);
   Factor& f = s->f;
-  PetscCall(check_matrix(pc, PCKIV2ILU));
-  PetscCall(check_common(pc, *s, "kiv2ilu"));
-  bool new_pattern = !pc->setupcalled || pc->flag == DIFFERENT_NONZERO_PATTERN || f.a.empty();
-  PetscCall(load_block(pc, f, false, new_pattern));
-  PetscCall(PCSetFailedReason(pc, PC_NOERROR));
-  f.factored = false;
-  if (f.n == 0) {
-    f.factored = true;
-    PetscFunctionReturn(0);
-  }
+  bool new_pattern = false, done = false;
+  PetscCall(begin_setup(pc, *s, PCKIV2ILU, false, &new_pattern, &done));
+  if (done) PetscFunctionReturn(0);
   if (new_pattern) {
     f.ipivp.assign(f.n, 0);
     f.ipivq.assign(f.n, 0);
     f.istr.assign(f.n + 1, 0);
     f.idiag.assign(f.n, 0);
-    f.iwork.assign(7 * std::size_t(f.n) + 2, 0);
+    // (-1 for an empty block: F11DAF then refuses NNZ itself.)
+    const long long liwork = kiv2_factor_liwork("F11DAF", f.n, f.nnz, 0, 0);
+    f.iwork.assign(static_cast<std::size_t>(std::max(1LL, liwork)), 0);
   }
   std::int64_t la = f.la > 0 ? f.la : first_space(*s);
   const std::int64_t cap = space_cap(*s);
@@ -285,10 +306,7 @@ PetscErrorCode setup_ilu_body(PC pc) {
     PetscCall(factor_result(ifail, quiet.text(), "F11DAF"));
     break;
   }
-  f.factored = true;
-  ++f.factorisations;
-  if (f.allocated) ++f.allocating;
-  f.allocated = false;
+  count_factorisation(f);
   PetscFunctionReturn(0);
 }
 
@@ -420,28 +438,20 @@ PetscErrorCode create_ilu(PC pc) {
 
 // ---------------------------------------------------------------- kiv2icc
 
-// IWORK's length for SPACE places: it grows with the space (level fill
-// keeps a level per place).
+// IWORK's length for SPACE places, the library's own: it grows with the
+// space (level fill keeps a level per place).
 std::int64_t icc_liwork(const Icc& s, std::int64_t la) {
-  const Factor& f = s.f;
-  return s.levels >= 0 ? 2 * la - 3 * std::int64_t(f.nnz) + 7 * std::int64_t(f.n) + 1
-                       : la - f.nnz + 7 * std::int64_t(f.n) + 1;
+  return kiv2_factor_liwork("F11JAF", s.f.n, s.f.nnz, static_cast<int>(la),
+                            static_cast<int>(s.levels));
 }
 
 PetscErrorCode setup_icc_body(PC pc) {
   PetscFunctionBegin;
   auto* s = static_cast<Icc*>(pc->data);
   Factor& f = s->f;
-  PetscCall(check_matrix(pc, PCKIV2ICC));
-  PetscCall(check_common(pc, *s, "kiv2icc"));
-  bool new_pattern = !pc->setupcalled || pc->flag == DIFFERENT_NONZERO_PATTERN || f.a.empty();
-  PetscCall(load_block(pc, f, true, new_pattern));
-  PetscCall(PCSetFailedReason(pc, PC_NOERROR));
-  f.factored = false;
-  if (f.n == 0) {
-    f.factored = true;
-    PetscFunctionReturn(0);
-  }
+  bool new_pattern = false, done = false;
+  PetscCall(begin_setup(pc, *s, PCKIV2ICC, true, &new_pattern, &done));
+  if (done) PetscFunctionReturn(0);
   if (new_pattern) {
     f.ipivp.assign(f.n, 0);
     f.istr.assign(f.n + 1, 0);
@@ -477,10 +487,7 @@ PetscErrorCode setup_icc_body(PC pc) {
     PetscCall(factor_result(ifail, quiet.text(), "F11JAF"));
     break;
   }
-  f.factored = true;
-  ++f.factorisations;
-  if (f.allocated) ++f.allocating;
-  f.allocated = false;
+  count_factorisation(f);
   PetscFunctionReturn(0);
 }
 
