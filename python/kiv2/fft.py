@@ -186,13 +186,14 @@ def _single(x):
 _C06PFF_BODY = _lib.declare("C06PFF")
 _C06PFF_LWORK = _lib.declare("kiv2_c06pff_lwork")
 _RECORD = ctypes.create_string_buffer(201)
-_works = {}          # (LWORK, direction) -> work array, the most recent few
+_works = {}          # (length, LWORK) -> work array, the most recent few
 _KEPT_MAX = 2**22    # complex elements
 
 
-def _work(lwork, forward):
-    """The kept work array for LWORK and the direction (the tables differ)."""
-    key = (lwork, forward)
+def _work(n, lwork):
+    """The kept work array for transforms of length N (its table serves both
+    directions)."""
+    key = (n, lwork)
     w = _works.pop(key, None)
     if w is None:
         w = np.empty(lwork, np.complex128)
@@ -221,7 +222,7 @@ def _c2c_axis(a, axis, forward):
         raise ValueError(f"x has {a.size} elements; along an axis of length {n} the library's "
                          f"transform needs a workspace of {lwork}, beyond its 32-bit lengths")
     with _lib.Capture() as cap:
-        work = _work(lwork, forward)
+        work = _work(n, lwork)
         ifail = ctypes.c_int(-1)
         _C06PFF_BODY(0, b"F" if forward else b"B", a.ndim, a.ndim - axis, _address(nd),
                      a.size, _address(a), _address(work), lwork, _RECORD,
